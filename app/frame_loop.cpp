@@ -1,0 +1,77 @@
+// The message loop and the frame step: each turn handles one window message or one frame
+// step, then sleeps 5 ms. A frame step runs logic only when a tick came since the last one.
+#include "app/accelerators.h"
+#include "app/app.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+
+namespace lume::app {
+
+int FrameStep() {
+  if (Ticks.TickPending.load(std::memory_order_relaxed) == 0) return 0;
+  Ticks.TickPending.store(0, std::memory_order_relaxed);
+  InputPoll();
+  sound::StepFades();
+  if (Ticks.WaitCountdown.load(std::memory_order_relaxed) != 0) return 0;
+  ModeDispatcher();
+  if (Shell.QuitRequested) {
+    platform::DestroyMainWindow();
+    return 0;
+  }
+  if (Shell.SkipPresent) {
+    Shell.SkipPresent = 0;
+    return 0;
+  }
+
+  switch (platform::TestDisplay()) {
+    case platform::DisplayResult::Ok:
+      break;
+    case platform::DisplayResult::OtherProgramHoldsDisplay:
+      platform::SleepMilliseconds(10);
+      return 0;
+    case platform::DisplayResult::WrongMode:
+      return platform::CreateDisplay(800, 600) == platform::DisplayResult::Ok ? 0 : -1;
+    case platform::DisplayResult::SurfaceLost:
+      // A lost surface is recovered by restoring it; the next step presents again.
+      platform::RestoreDisplay();
+      return 0;
+    case platform::DisplayResult::Failed:
+      return -1;
+  }
+  int presented = PresentMainCanvas();
+  if (presented == static_cast<int>(platform::DisplayResult::SurfaceLost)) {
+    platform::RestoreDisplay();
+    return 0;
+  }
+  return presented == 0 ? 0 : -1;
+}
+
+namespace {
+
+// Reports every change of `GameMode`, whoever made it, once per loop turn.
+void TraceGameMode() {
+  static int32_t traced = 3;
+  if (Shell.GameMode == traced) return;
+  platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{Shell.GameMode}}});
+  traced = Shell.GameMode;
+}
+
+}  // namespace
+
+int RunMessageLoop() {
+  for (;;) {
+    TraceGameMode();
+    if (platform::PeekMessage()) {
+      platform::Message message;
+      if (!platform::GetMessage(message)) return message.param1;
+      if (!TranslateAccelerator(message)) platform::DispatchMessage(message);
+    } else if (!Shell.WindowActive) {
+      platform::WaitMessage();
+    } else if (FrameStep() < 0) {
+      return -1;
+    }
+    platform::SleepMilliseconds(5);
+  }
+}
+
+}  // namespace lume::app

@@ -1,0 +1,24 @@
+// The 33 ms tick. Runs on the ticker's thread and touches only atomic words: the countdowns
+// fall in real time, one per elapsed tick, even while logic steps are late or skipped.
+#include "app/app.h"
+
+namespace lume::app {
+namespace {
+
+void CountDown(std::atomic<int32_t>& countdown) {
+  int32_t value = countdown.load(std::memory_order_relaxed);
+  if (value != 0) countdown.store(value - 1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void FrameTick(uint32_t timerId) {
+  if (timerId != Ticks.TimerId) return;
+  Ticks.TickPending.store(1, std::memory_order_relaxed);
+  CountDown(Ticks.WaitCountdown);
+  CountDown(Ticks.MessageCountdown);
+  for (auto& countdown : Ticks.CellCountdowns) CountDown(countdown);
+  Ticks.TickCounter.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace lume::app

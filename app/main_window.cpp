@@ -1,0 +1,79 @@
+// The display that carries `MainCanvas` to the main window, and the full-screen state. Full
+// screen covers the whole screen with the picture scaled and its aspect kept; the desktop's own
+// mode is never changed, so leaving full screen restores nothing but the window.
+#include <vector>
+
+#include "app/app.h"
+#include "gfx/canvas.h"
+#include "platform/platform.h"
+#include "save/save.h"
+#include "sound/sound.h"
+
+namespace lume::app {
+
+int PresentMainCanvas() {
+  gfx::Canvas& canvas = gfx::MainCanvas();
+  platform::DisplayResult result;
+  if (canvas.HoldsPicture()) {
+    result = platform::PresentFrame(canvas.bits, canvas.Width(), canvas.Height(), canvas.stride);
+  } else {
+    // A main picture that failed to load shows as the black surface it is copied onto.
+    static const std::vector<uint8_t> black(static_cast<size_t>(2400) * 600, 0);
+    result = platform::PresentFrame(black.data(), 800, 600, 2400);
+  }
+  if (result != platform::DisplayResult::Ok) return static_cast<int>(result);
+  Shell.HasPresented = 1;
+  return 0;
+}
+
+bool SwitchFullScreen(bool on) {
+  if (!on) {
+    platform::SetFullScreen(false);
+    return true;
+  }
+  return platform::SetFullScreen(true);
+}
+
+void CoverScreen() { platform::SetFullScreen(true); }
+
+void ApplyFullScreenSetting() {
+  int32_t wanted = save::System.ConfigValues[save::ConfigFullScreen];
+  if (wanted == Shell.FullScreenState) return;
+  Shell.FullScreenState = wanted;
+  SwitchFullScreen(wanted == 1);
+}
+
+void KeepInPlace() {
+  if (Shell.FullScreenState && !platform::IsFullScreen()) CoverScreen();
+}
+
+void ActivationChange(int32_t lowWord) {
+  if (lowWord == 1 || lowWord == 2) {
+    if (Shell.MusicPausedByDeactivation) {
+      sound::ResumeMusicStream();
+      Shell.MusicPausedByDeactivation = 0;
+    }
+    if (Shell.FullScreenState) CoverScreen();
+    return;
+  }
+  if (Shell.DialogShown) return;
+  if (!Shell.MusicPausedByDeactivation && sound::ChannelPlaying(0)) {
+    sound::PauseMusicStream();
+    Shell.MusicPausedByDeactivation = 1;
+  }
+  if (Shell.FullScreenState) platform::MinimiseMainWindow();
+}
+
+void LeaveFullScreenForProgram() {
+  if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
+  Shell.FullScreenState = 0;
+  platform::SetFullScreen(false);
+}
+
+void ReenterFullScreenAfterProgram() {
+  if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
+  Shell.FullScreenState = 1;
+  SwitchFullScreen(true);
+}
+
+}  // namespace lume::app

@@ -1,0 +1,119 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/state_dump.h"
+#include "app/window_procedure.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "res/resources.h"
+#include "save/save.h"
+#include "script/script.h"
+#include "sound/sound.h"
+
+namespace lume::app {
+namespace {
+
+// The game folder: the one named on the command line, else the executable's. It becomes the
+// current folder, so names relative to the current folder resolve the same way.
+bool SetProgramFolder(const CommandLine& commandLine) {
+  std::string folder = commandLine.gameFolder.empty() ? platform::ExecutableFolder() : commandLine.gameFolder;
+  if (!platform::ChangeCurrentFolder(folder)) {
+    platform::LogError("lume: cannot enter the game folder " + folder);
+    return false;
+  }
+  Shell.ProgramFolder = platform::AbsoluteFolder(".");
+  return true;
+}
+
+void InitialiseGameState() {
+  SetGameRandomSeed(platform::SeedTime());
+  gfx::CreateCanvasSet();
+  gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
+  gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
+  for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
+  Ticks.TimerId = 1;
+  Ticks.TimerId = platform::StartTicker(33, FrameTick);
+  if (!sound::InitSoundDevice()) {
+    platform::ShowMessageBox("DirectSound の初期化に失敗しました", "Error", platform::BoxButtons::Ok,
+                             platform::BoxIcon::None);
+  }
+  script::LoadGamePackage();
+  save::LoadReadFlags();
+  save::LoadSlotTable();
+  save::LoadUnlockTables();
+  save::LoadConfig();
+  ApplyFullScreenSetting();
+  sound::StartMusicStream();
+}
+
+void ShutDown() {
+  gfx::DestroyCanvasSet();
+  if (Ticks.TimerId != 0) {
+    platform::StopTicker(Ticks.TimerId);
+    Ticks.TimerId = 0;
+  }
+  sound::ShutdownMusicStream();
+}
+
+}  // namespace
+
+int RunProgram(const CommandLine& given) {
+  // Output files are named relative to where the program was started, not the game folder.
+  CommandLine commandLine = given;
+  if (!commandLine.stateFile.empty()) commandLine.stateFile = platform::AbsolutePath(commandLine.stateFile);
+  for (platform::ShotRequest& shot : commandLine.options.shots) shot.file = platform::AbsolutePath(shot.file);
+  if (commandLine.headless) {
+    platform::HeadlessOptions options = commandLine.options;
+    options.frameSource = [] {
+      gfx::Canvas& canvas = gfx::MainCanvas();
+      return platform::FrameView{canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
+    };
+    std::string error;
+    if (!platform::UseHeadlessBackend(options, error)) {
+      platform::LogError("lume: " + error);
+      return 2;
+    }
+  } else {
+    platform::UseSdlBackend();
+  }
+  if (!SetProgramFolder(commandLine)) {
+    platform::ShutdownBackend();
+    return 1;
+  }
+  Shell.DebugMode = platform::FileExists("デバッグ\\deb_str.bin") ? 1 : 0;
+
+  platform::WindowSpec spec;
+  spec.title = "ORCHID LUME";
+  spec.icon = res::WindowIcon();
+  spec.iconSize = res::IconSize;
+  spec.withMenuBar = Shell.DebugMode != 0;
+  spec.procedure = WindowProcedure;
+  platform::CreateWindowResult created = platform::CreateMainWindow(spec, Shell.ProgramFolder);
+  if (created != platform::CreateWindowResult::Created) {
+    platform::ShutdownBackend();
+    return 0;
+  }
+  if (platform::CreateDisplay(800, 600) != platform::DisplayResult::Ok) {
+    ErrorBox("DirectDraw初期化に失敗しました. 終了します. ", "");
+    platform::ShutdownBackend();
+    return 0;
+  }
+  if (Shell.FullScreenState) CoverScreen();
+
+  InitialiseGameState();
+  int exitCode = RunMessageLoop();
+  if (exitCode < 0) {
+    platform::ReleaseDisplay();
+    ErrorBox("Displaying the next frame failed. The sample will now exit. ", "DirectDraw Sample");
+    exitCode = 0;
+  }
+  if (!commandLine.stateFile.empty() && !WriteStateFile(commandLine.stateFile)) {
+    platform::LogError("lume: cannot write the state file " + commandLine.stateFile);
+  }
+  ShutDown();
+  sound::ShutdownSoundDevice();
+  platform::ShutdownBackend();
+  return exitCode;
+}
+
+}  // namespace lume::app

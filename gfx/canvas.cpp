@@ -1,0 +1,49 @@
+#include "gfx/canvas.h"
+
+#include <cstring>
+#include <new>
+
+namespace lume::gfx {
+
+void Canvas::Release() {
+  memory_.reset();
+  bits = nullptr;
+}
+
+int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize) {
+  Release();
+  if (width <= 0 || height <= 0 || rowStride <= 0) return 0;
+  size_t bytes = static_cast<size_t>(rowStride) * static_cast<size_t>(height);
+  memory_.reset(new (std::nothrow) uint8_t[bytes]);
+  if (!memory_) return 0;
+  std::memset(memory_.get(), 0, bytes);
+  header = BitmapInfoHeader{};
+  header.width = width;
+  header.height = height;
+  header.sizeImage = imageSize;
+  stride = rowStride;
+  bits = memory_.get();
+  return 1;
+}
+
+int Canvas::Create(int32_t width, int32_t height) {
+  int32_t rowStride = ((width * 3 + 3) / 4) * 4;
+  return Allocate(width, height, rowStride, static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3u);
+}
+
+CanvasSet& Canvases() {
+  static CanvasSet set;
+  return set;
+}
+
+void CreateCanvasSet() { Canvases() = CanvasSet{}; }
+
+void DestroyCanvasSet() {
+  CanvasSet& set = Canvases();
+  set.MainCanvas.Release();
+  set.PartsCanvas.Release();
+  for (Canvas& canvas : set.ScreenCanvases) canvas.Release();
+  for (Canvas& canvas : set.LayerCanvases) canvas.Release();
+}
+
+}  // namespace lume::gfx

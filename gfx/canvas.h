@@ -1,0 +1,76 @@
+// The 24-bit picture in memory and the set of 23 canvases the program works with.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace lume::gfx {
+
+// The bitmap info header the canvas carries (40 bytes in files and save games).
+struct BitmapInfoHeader {
+  uint32_t size = 40;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint16_t planes = 1;
+  uint16_t bitCount = 24;
+  uint32_t compression = 0;
+  uint32_t sizeImage = 0;
+  int32_t xPelsPerMeter = 0;
+  int32_t yPelsPerMeter = 0;
+  uint32_t clrUsed = 0;
+  uint32_t clrImportant = 0;
+};
+
+// Three bytes per pixel (blue, green, red), rows bottom-up, `stride` bytes apart. The row of
+// screen line y (0 = top) starts at bits + (height - 1 - y) * stride.
+class Canvas {
+ public:
+  BitmapInfoHeader header;
+  int32_t stride = 0;
+  uint8_t* bits = nullptr;
+
+  // True while the canvas holds a picture (its pixel memory exists).
+  bool HoldsPicture() const { return memory_ != nullptr; }
+  int32_t Width() const { return header.width; }
+  int32_t Height() const { return header.height; }
+  // First byte of screen line y.
+  uint8_t* Row(int32_t y) { return bits + static_cast<size_t>(header.height - 1 - y) * stride; }
+  const uint8_t* Row(int32_t y) const { return bits + static_cast<size_t>(header.height - 1 - y) * stride; }
+
+  // Frees the pixel memory. Header and stride keep their values; `bits` becomes null, so a
+  // released canvas is never drawn from.
+  void Release();
+  // A black picture of width x height: stride ((width * 3 + 3) / 4) * 4. Returns 1.
+  int Create(int32_t width, int32_t height);
+  // Gives the canvas pixel memory for a picture of the header's size and the given stride
+  // (picture readers use it after filling the header). Returns 1, or 0 when the size is absurd.
+  int Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize);
+
+ private:
+  std::unique_ptr<uint8_t[]> memory_;
+};
+
+inline constexpr int ScreenCanvasCount = 8;
+inline constexpr int LayerCanvasCount = 13;
+
+struct CanvasSet {
+  Canvas MainCanvas;
+  Canvas PartsCanvas;
+  std::array<Canvas, ScreenCanvasCount> ScreenCanvases;
+  std::array<Canvas, LayerCanvasCount> LayerCanvases;
+};
+
+CanvasSet& Canvases();
+inline Canvas& MainCanvas() { return Canvases().MainCanvas; }
+inline Canvas& PartsCanvas() { return Canvases().PartsCanvas; }
+inline Canvas& ScreenCanvas(int number) { return Canvases().ScreenCanvases[number]; }
+inline Canvas& LayerCanvas(int number) { return Canvases().LayerCanvases[number]; }
+
+// All 23 canvases empty.
+void CreateCanvasSet();
+// Releases MainCanvas, PartsCanvas, the screen canvases and the layer canvases, in that order.
+void DestroyCanvasSet();
+
+}  // namespace lume::gfx

@@ -1,0 +1,53 @@
+// The interface both backends implement. Local to platform/: game code calls the free
+// functions of platform.h, which forward to the active backend.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace lume::platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) = 0;
+  virtual void DestroyMainWindow() = 0;
+  virtual bool MainWindowExists() const = 0;
+  virtual void MinimiseMainWindow() = 0;
+
+  // Fills the shared queue (messageQueue.h) with what the machine has to say; `block` waits
+  // until there is at least one message.
+  virtual void PumpEvents(bool block) = 0;
+  virtual void Sleep(int milliseconds) = 0;
+  virtual Point CursorPosition() = 0;
+
+  virtual DisplayResult CreateDisplay(int width, int height) = 0;
+  virtual void ReleaseDisplay() = 0;
+  virtual bool DisplayExists() const = 0;
+  virtual DisplayResult TestDisplay() = 0;
+  virtual DisplayResult RestoreDisplay() = 0;
+  virtual DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) = 0;
+  virtual void UpdateDisplayBounds() = 0;
+  virtual void InvalidateDisplay() = 0;
+  virtual bool SetFullScreen(bool on) = 0;
+  virtual bool IsFullScreen() const = 0;
+
+  virtual BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
+                                   BoxIcon icon) = 0;
+
+  virtual uint32_t StartTicker(int periodMilliseconds, TickCallback callback) = 0;
+  virtual void StopTicker(uint32_t timerId) = 0;
+  // Ticks the backend has fired so far (the trace's clock).
+  virtual uint32_t TicksFired() const = 0;
+
+  virtual uint32_t SeedTime() = 0;
+  virtual void Shutdown() = 0;
+};
+
+Backend& ActiveBackend();
+void SetActiveBackend(std::unique_ptr<Backend> backend);
+std::unique_ptr<Backend> MakeSdlBackend();
+
+}  // namespace lume::platform

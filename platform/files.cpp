@@ -1,0 +1,285 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <iconv.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace lume::platform {
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    if (c >= 0x80) {
+      if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
+        extra = 1;
+      } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+      } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
+        extra = 3;
+      } else {
+        return false;
+      }
+    }
+    if (i + extra >= text.size() && extra > 0) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitComponents(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  parts.push_back(current);
+  return parts;
+}
+
+// The entry of `folder` that `component` names: exactly, else without regard to ASCII case.
+std::optional<std::string> FindEntry(const std::string& folder, const std::string& component) {
+  std::string exact = folder + component;
+  struct stat info;
+  if (::stat(exact.c_str(), &info) == 0) return component;
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (EqualsIgnoringAsciiCase(entry->d_name, component)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// Resolves the components one by one; nothing when one of them is not on disk.
+std::optional<std::string> ResolveComponents(const std::vector<std::string>& parts) {
+  std::string path;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    bool last = i + 1 == parts.size();
+    if (part.empty()) {
+      // A leading separator is the root; doubled separators are one.
+      if (i == 0) path = "/";
+      continue;
+    }
+    if (part == "." || part == "..") {
+      path += part;
+      if (!last) path += '/';
+      continue;
+    }
+    std::optional<std::string> entry = FindEntry(path, part);
+    if (!entry) return std::nullopt;
+    path += *entry;
+    if (!last) path += '/';
+  }
+  return path;
+}
+
+std::string PlainForm(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c == '\\') c = '/';
+  }
+  return out;
+}
+
+std::string Convert(const char* to, const char* from, std::string_view input, bool& ok) {
+  ok = true;
+  iconv_t cd = ::iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    ok = false;
+    return {};
+  }
+  std::string out;
+  char buffer[256];
+  char* in = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    size_t r = ::iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<size_t>(outPtr - buffer));
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      ok = false;
+      if (std::strcmp(from, "CP932") != 0) break;
+      // Undecodable byte (or a lead byte without its trail): one replacement character.
+      out += "\xEF\xBF\xBD";
+      ++in;
+      --inLeft;
+    }
+  }
+  ::iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string DecodeShiftJis(std::string_view bytes) {
+  bool ok = true;
+  return Convert("UTF-8", "CP932", bytes, ok);
+}
+
+std::optional<std::string> EncodeShiftJis(std::string_view utf8) {
+  bool ok = true;
+  std::string out = Convert("CP932", "UTF-8", utf8, ok);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+std::string ResolvePath(const std::string& name) {
+  // Names are tried as they stand first (our own UTF-8 literals, the command line). A name that
+  // is not plain ASCII is then tried as Shift-JIS, decoded before it is split into components
+  // because a Shift-JIS trail byte can be 0x5C, the backslash.
+  if (auto found = ResolveComponents(SplitComponents(name))) return *found;
+  if (IsAscii(name)) return PlainForm(name);
+  std::string decoded = DecodeShiftJis(name);
+  if (auto found = ResolveComponents(SplitComponents(decoded))) return *found;
+  return PlainForm(IsUtf8(name) ? name : decoded);
+}
+
+bool FileExists(const std::string& name) {
+  std::FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size_t maxBytes) {
+  std::string path = ResolvePath(name);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  size_t want = std::min(maxBytes, static_cast<size_t>(info.st_size));
+  bytes.resize(want);
+  size_t got = 0;
+  while (got < want) {
+    ssize_t n = ::read(fd, bytes.data() + got, want - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name) {
+  return ReadFilePrefix(name, SIZE_MAX);
+}
+
+namespace {
+
+bool MakeFolders(const std::string& path) {
+  for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+    std::string folder = path.substr(0, at);
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes) {
+  std::string path = ResolvePath(name);
+  if (!MakeFolders(path)) return false;
+  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool CreateFileIfMissing(const std::string& name) {
+  std::string path = ResolvePath(name);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool ChangeCurrentFolder(const std::string& folder) { return ::chdir(folder.c_str()) == 0; }
+
+std::string AbsoluteFolder(const std::string& folder) {
+  char buffer[PATH_MAX];
+  std::string out = ::realpath(folder.c_str(), buffer) ? std::string(buffer) : folder;
+  if (out.empty() || out.back() != '/') out += '/';
+  return out;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char buffer[PATH_MAX];
+  if (!::getcwd(buffer, sizeof buffer)) return path;
+  return std::string(buffer) + "/" + path;
+}
+
+std::string ExecutableFolder() {
+  char buffer[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "./";
+  std::string path(buffer, static_cast<size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+}  // namespace lume::platform

@@ -1,0 +1,54 @@
+// Files of the game folder. Names are the system's own: backslash separators, any case, and
+// components that may be Shift-JIS bytes. They are resolved against what is on disk: each
+// component is matched exactly, then without regard to ASCII case, then (when the name is not
+// UTF-8) after decoding it from code page 932.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace lume::platform {
+
+// The path on disk that `name` stands for. A name whose folders or file cannot be found
+// resolves to its plain form (separators turned, nothing else), so that creating it works.
+std::string ResolvePath(const std::string& name);
+
+// True when the file can be opened for binary reading.
+bool FileExists(const std::string& name);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name);
+
+// Up to `maxBytes` from the start of the file (a shorter file gives fewer); nothing when the file
+// cannot be opened.
+std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size_t maxBytes);
+
+// Replaces the file with `bytes`: written to a temporary file in the same folder, flushed, then
+// renamed over the old one, so a crash never leaves half a file. Missing folders are created.
+bool WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes);
+
+// Creates an empty file when none exists (the open-or-create disposition); true when the file
+// exists afterwards.
+bool CreateFileIfMissing(const std::string& name);
+
+// Makes `folder` the current folder; false when it cannot.
+bool ChangeCurrentFolder(const std::string& folder);
+
+// Absolute form of `folder`, with a trailing '/'.
+std::string AbsoluteFolder(const std::string& folder);
+
+// `path` made absolute against the current folder (unchanged when it is absolute already).
+std::string AbsolutePath(const std::string& path);
+
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableFolder();
+
+// Shift-JIS (code page 932) bytes to UTF-8 and back. Bytes that do not decode become U+FFFD;
+// characters without a code page 932 form make `EncodeShiftJis` return nothing.
+std::string DecodeShiftJis(std::string_view bytes);
+std::optional<std::string> EncodeShiftJis(std::string_view utf8);
+
+}  // namespace lume::platform

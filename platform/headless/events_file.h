@@ -1,0 +1,39 @@
+// The events file of the headless runner: one event a line, `TICK VERB ARGS`, `#` comments.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace lume::platform {
+
+struct ScriptedEvent {
+  enum class Kind {
+    Message,       // deliver `message`
+    MoveCursor,    // x, y
+    QueueAnswer,   // answer
+    QueueMenu,     // number (0 = none)
+    QueueDialog,   // text: "select N", "text …", "ok", "cancel"
+    QueueSaveFile, // text: a path, or empty for cancel
+  };
+  Kind kind = Kind::Message;
+  Message message;
+  int32_t x = 0;
+  int32_t y = 0;
+  BoxAnswer answer = BoxAnswer::Ok;
+  int32_t number = 0;
+  std::string text;
+};
+
+struct EventsParseResult {
+  std::map<uint32_t, std::vector<ScriptedEvent>> byTick;
+  std::string error;  // "FILE:LINE: reason" when the file is malformed
+};
+
+EventsParseResult ParseEvents(const std::string& text, const std::string& fileName);
+
+}  // namespace lume::platform

@@ -1,0 +1,241 @@
+// The headless backend: no window, no sound device, virtual 33 ms ticks run as fast as the game
+// allows. Time advances only when the main thread has nothing left to do: when the loop sleeps
+// with an empty queue, or waits for a message while the window is minimised. Each advance ends
+// the previous tick (its `--shot` files, the `--ticks` limit), fires the ticker once and delivers
+// the events file's events of the new tick as window messages, so events of tick T always reach
+// the window procedure before the frame step of tick T.
+#include <ctime>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/headless/events_file.h"
+#include "platform/headless/scripted_answers.h"
+#include "platform/headless_options.h"
+#include "platform/message_queue.h"
+#include "platform/png_writer.h"
+#include "platform/trace_sink.h"
+
+namespace lume::platform {
+
+void MarkHeadless();
+
+namespace {
+
+ScriptedAnswers g_answers;
+
+const char* ButtonsName(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok: return "ok";
+    case BoxButtons::OkCancel: return "okcancel";
+    case BoxButtons::YesNo: return "yesno";
+  }
+  return "ok";
+}
+
+const char* IconName(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Error: return "error";
+    case BoxIcon::Question: return "question";
+    case BoxIcon::None: return "none";
+  }
+  return "none";
+}
+
+const char* AnswerName(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::Ok: return "ok";
+    case BoxAnswer::Cancel: return "cancel";
+    case BoxAnswer::Yes: return "yes";
+    case BoxAnswer::No: return "no";
+  }
+  return "ok";
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend(const HeadlessOptions& options, std::map<uint32_t, std::vector<ScriptedEvent>> events)
+      : options_(options), events_(std::move(events)) {
+    for (const ShotRequest& shot : options_.shots) shots_.emplace(shot.tick, shot.file);
+  }
+
+  CreateWindowResult CreateMainWindow(const WindowSpec&, const std::string&) override {
+    windowExists_ = true;
+    // A new window is shown, active and focused.
+    PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Restored)});
+    PostMessage(Message{MessageKind::ActivateApp, 1});
+    PostMessage(Message{MessageKind::NcActivate, 1});
+    return CreateWindowResult::Created;
+  }
+
+  void DestroyMainWindow() override { windowExists_ = false; }
+  bool MainWindowExists() const override { return windowExists_; }
+  void MinimiseMainWindow() override {
+    PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Minimized)});
+  }
+
+  void PumpEvents(bool block) override {
+    if (!block) return;
+    MessageQueue& queue = Queue();
+    while (queue.messages.empty() && !queue.quitPosted && windowExists_) {
+      // Nothing can ever arrive once the events are spent and no tick limit is set.
+      if (!options_.ticks && fired_ >= LastEventTick()) {
+        lume::platform::DestroyMainWindow();
+        break;
+      }
+      AdvanceTick();
+    }
+  }
+
+  void Sleep(int) override {
+    MessageQueue& queue = Queue();
+    if (queue.messages.empty() && !queue.quitPosted && windowExists_) AdvanceTick();
+  }
+
+  Point CursorPosition() override { return cursor_; }
+
+  DisplayResult CreateDisplay(int, int) override {
+    displayExists_ = true;
+    return DisplayResult::Ok;
+  }
+  void ReleaseDisplay() override { displayExists_ = false; }
+  bool DisplayExists() const override { return displayExists_; }
+  DisplayResult TestDisplay() override { return DisplayResult::Ok; }
+  DisplayResult RestoreDisplay() override { return DisplayResult::Ok; }
+  DisplayResult PresentFrame(const uint8_t*, int, int, int) override {
+    return displayExists_ ? DisplayResult::Ok : DisplayResult::Failed;
+  }
+  void UpdateDisplayBounds() override {}
+  void InvalidateDisplay() override {}
+  bool SetFullScreen(bool on) override {
+    fullScreen_ = on;
+    return true;
+  }
+  bool IsFullScreen() const override { return fullScreen_; }
+
+  BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
+                           BoxIcon icon) override {
+    BoxAnswer answer = buttons == BoxButtons::Ok ? BoxAnswer::Ok
+                       : buttons == BoxButtons::OkCancel ? BoxAnswer::Cancel
+                                                         : BoxAnswer::No;
+    bool queued = false;
+    if (!g_answers.boxes.empty()) {
+      BoxAnswer wanted = g_answers.boxes.front();
+      g_answers.boxes.pop_front();
+      queued = true;
+      bool fits = buttons == BoxButtons::Ok       ? wanted == BoxAnswer::Ok
+                  : buttons == BoxButtons::OkCancel ? (wanted == BoxAnswer::Ok || wanted == BoxAnswer::Cancel)
+                                                    : (wanted == BoxAnswer::Yes || wanted == BoxAnswer::No);
+      if (fits) answer = wanted;
+    }
+    Trace("messagebox", {{"text", text},
+                         {"caption", caption},
+                         {"buttons", std::string(ButtonsName(buttons))},
+                         {"icon", std::string(IconName(icon))},
+                         {"answer", std::string(AnswerName(answer))},
+                         {"queued", static_cast<int64_t>(queued ? 1 : 0)}});
+    return answer;
+  }
+
+  uint32_t StartTicker(int, TickCallback callback) override {
+    ticker_ = callback;
+    return 1;
+  }
+  void StopTicker(uint32_t) override { ticker_ = nullptr; }
+  uint32_t TicksFired() const override { return fired_; }
+
+  uint32_t SeedTime() override {
+    return options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr));
+  }
+
+  void Shutdown() override { CloseTrace(); }
+
+ private:
+  uint32_t LastEventTick() const { return events_.empty() ? 0 : events_.rbegin()->first; }
+
+  void EndTick(uint32_t tick) {
+    auto [first, last] = shots_.equal_range(tick);
+    for (auto it = first; it != last; ++it) {
+      FrameView frame = options_.frameSource ? options_.frameSource() : FrameView{};
+      if (!WritePng(it->second, frame)) LogError("lume: cannot write the shot " + it->second);
+    }
+  }
+
+  void AdvanceTick() {
+    if (fired_ > 0) EndTick(fired_);
+    if (options_.ticks && fired_ >= *options_.ticks) {
+      lume::platform::DestroyMainWindow();
+      return;
+    }
+    ++fired_;
+    if (ticker_) ticker_(1);
+    auto found = events_.find(fired_);
+    if (found == events_.end()) return;
+    for (const ScriptedEvent& event : found->second) Deliver(event);
+  }
+
+  void Deliver(const ScriptedEvent& event) {
+    switch (event.kind) {
+      case ScriptedEvent::Kind::Message:
+        PostMessage(event.message);
+        break;
+      case ScriptedEvent::Kind::MoveCursor:
+        cursor_ = Point{event.x, event.y};
+        break;
+      case ScriptedEvent::Kind::QueueAnswer:
+        g_answers.boxes.push_back(event.answer);
+        break;
+      case ScriptedEvent::Kind::QueueMenu:
+        g_answers.menus.push_back(event.number);
+        break;
+      case ScriptedEvent::Kind::QueueDialog:
+        g_answers.dialogs.push_back(event.text);
+        break;
+      case ScriptedEvent::Kind::QueueSaveFile:
+        g_answers.saveFiles.push_back(event.text);
+        break;
+    }
+  }
+
+  HeadlessOptions options_;
+  std::map<uint32_t, std::vector<ScriptedEvent>> events_;
+  std::multimap<uint32_t, std::string> shots_;
+  TickCallback ticker_ = nullptr;
+  uint32_t fired_ = 0;
+  Point cursor_;
+  bool windowExists_ = false;
+  bool displayExists_ = false;
+  bool fullScreen_ = false;
+};
+
+}  // namespace
+
+ScriptedAnswers& HeadlessAnswers() { return g_answers; }
+
+bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
+  std::map<uint32_t, std::vector<ScriptedEvent>> events;
+  if (!options.eventsFile.empty()) {
+    auto bytes = ReadWholeFile(options.eventsFile);
+    if (!bytes) {
+      error = "cannot read the events file " + options.eventsFile;
+      return false;
+    }
+    EventsParseResult parsed = ParseEvents(std::string(bytes->begin(), bytes->end()), options.eventsFile);
+    if (!parsed.error.empty()) {
+      error = parsed.error;
+      return false;
+    }
+    events = std::move(parsed.byTick);
+  }
+  if (!options.traceFile.empty() && !OpenTrace(options.traceFile)) {
+    error = "cannot write the trace file " + options.traceFile;
+    return false;
+  }
+  g_answers = ScriptedAnswers{};
+  Queue() = MessageQueue{};
+  MarkHeadless();
+  SetActiveBackend(std::make_unique<HeadlessBackend>(options, std::move(events)));
+  return true;
+}
+
+
+}  // namespace lume::platform

@@ -1,0 +1,148 @@
+// Forwarding of the platform functions to the active backend, and the message queue that both
+// backends fill.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/message_queue.h"
+
+namespace lume::platform {
+namespace {
+
+std::unique_ptr<Backend> g_backend;
+bool g_headless = false;
+
+}  // namespace
+
+MessageQueue& Queue() {
+  static MessageQueue queue;
+  return queue;
+}
+
+Backend& ActiveBackend() { return *g_backend; }
+
+void SetActiveBackend(std::unique_ptr<Backend> backend) { g_backend = std::move(backend); }
+
+void UseSdlBackend() {
+  g_headless = false;
+  Queue() = MessageQueue{};
+  SetActiveBackend(MakeSdlBackend());
+}
+
+bool IsHeadless() { return g_headless; }
+
+void MarkHeadless() { g_headless = true; }
+
+void ShutdownBackend() {
+  if (g_backend) g_backend->Shutdown();
+}
+
+CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) {
+  Queue().procedure = spec.procedure;
+  return g_backend->CreateMainWindow(spec, instanceKey);
+}
+
+void DestroyMainWindow() {
+  static bool destroying = false;
+  if (destroying || !g_backend->MainWindowExists()) return;
+  destroying = true;
+  if (Queue().procedure) Queue().procedure(Message{MessageKind::Destroy});
+  g_backend->DestroyMainWindow();
+  destroying = false;
+}
+
+bool MainWindowExists() { return g_backend->MainWindowExists(); }
+void MinimiseMainWindow() { g_backend->MinimiseMainWindow(); }
+
+bool PeekMessage() {
+  MessageQueue& queue = Queue();
+  if (queue.messages.empty() && !queue.quitPosted) g_backend->PumpEvents(false);
+  return !queue.messages.empty() || queue.quitPosted;
+}
+
+bool GetMessage(Message& out) {
+  MessageQueue& queue = Queue();
+  while (queue.messages.empty() && !queue.quitPosted) g_backend->PumpEvents(true);
+  if (!queue.messages.empty()) {
+    out = queue.messages.front();
+    queue.messages.pop_front();
+    return true;
+  }
+  // The quit message comes after everything that was posted before it.
+  out = Message{MessageKind::Quit, queue.quitCode};
+  return false;
+}
+
+void WaitMessage() {
+  MessageQueue& queue = Queue();
+  if (queue.messages.empty() && !queue.quitPosted) g_backend->PumpEvents(true);
+}
+
+void PostMessage(const Message& message) { Queue().messages.push_back(message); }
+
+void PostQuitMessage(int exitCode) {
+  Queue().quitPosted = true;
+  Queue().quitCode = exitCode;
+}
+
+void DispatchMessage(const Message& message) {
+  MessageQueue& queue = Queue();
+  ProcResult result = queue.procedure ? queue.procedure(message) : ProcResult::Default;
+  if (result == ProcResult::Handled) return;
+  // Default processing, as the platform's default window procedure would do it.
+  switch (message.kind) {
+    case MessageKind::Close:
+      DestroyMainWindow();
+      break;
+    case MessageKind::RightUp: {
+      Point at = g_backend->CursorPosition();
+      DispatchMessage(Message{MessageKind::ContextMenu, at.x, at.y});
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void RemoveMessages(MessageKind first, MessageKind last) {
+  auto& messages = Queue().messages;
+  g_backend->PumpEvents(false);
+  std::erase_if(messages, [&](const Message& m) { return m.kind >= first && m.kind <= last; });
+}
+
+void SleepMilliseconds(int milliseconds) { g_backend->Sleep(milliseconds); }
+Point CursorPosition() { return g_backend->CursorPosition(); }
+
+DisplayResult CreateDisplay(int width, int height) { return g_backend->CreateDisplay(width, height); }
+void ReleaseDisplay() { g_backend->ReleaseDisplay(); }
+bool DisplayExists() { return g_backend->DisplayExists(); }
+DisplayResult TestDisplay() { return g_backend->TestDisplay(); }
+DisplayResult RestoreDisplay() { return g_backend->RestoreDisplay(); }
+DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) {
+  return g_backend->PresentFrame(bits, width, height, stride);
+}
+void UpdateDisplayBounds() { g_backend->UpdateDisplayBounds(); }
+void InvalidateDisplay() { g_backend->InvalidateDisplay(); }
+bool SetFullScreen(bool on) { return g_backend->SetFullScreen(on); }
+bool IsFullScreen() { return g_backend->IsFullScreen(); }
+
+BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
+                         BoxIcon icon) {
+  return g_backend->ShowMessageBox(text, caption, buttons, icon);
+}
+
+uint32_t StartTicker(int periodMilliseconds, TickCallback callback) {
+  return g_backend->StartTicker(periodMilliseconds, callback);
+}
+void StopTicker(uint32_t timerId) { g_backend->StopTicker(timerId); }
+
+uint32_t SeedTime() { return g_backend->SeedTime(); }
+
+void LogError(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fputc('\n', stderr);
+}
+
+uint32_t TraceTick() { return g_backend ? g_backend->TicksFired() : 0; }
+
+}  // namespace lume::platform

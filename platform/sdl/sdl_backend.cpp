@@ -1,0 +1,371 @@
+// The SDL2 backend: a real window, presentation through an SDL renderer, message boxes, and the
+// ticker thread. SDL events are translated into the window messages the game expects.
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/message_queue.h"
+#include "platform/single_instance.h"
+
+namespace lume::platform {
+namespace {
+
+class Ticker {
+ public:
+  void Start(int periodMilliseconds, TickCallback callback, uint32_t id) {
+    Stop();
+    running_ = true;
+    thread_ = std::thread([this, periodMilliseconds, callback, id] {
+      // Drift-free: each tick is due one period after the previous one was due.
+      auto period = std::chrono::milliseconds(periodMilliseconds);
+      auto due = std::chrono::steady_clock::now() + period;
+      while (running_.load(std::memory_order_relaxed)) {
+        std::this_thread::sleep_until(due);
+        if (!running_.load(std::memory_order_relaxed)) break;
+        callback(id);
+        fired_.fetch_add(1, std::memory_order_relaxed);
+        due += period;
+      }
+    });
+  }
+  void Stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+  uint32_t Fired() const { return fired_.load(std::memory_order_relaxed); }
+  ~Ticker() { Stop(); }
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+  std::atomic<uint32_t> fired_{0};
+};
+
+class SdlBackend final : public Backend {
+ public:
+  CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) override {
+    SingleInstance::Claim claim = instance_.Acquire(instanceKey);
+    if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
+      return CreateWindowResult::Failed;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    clientWidth_ = spec.clientWidth;
+    clientHeight_ = spec.clientHeight;
+    window_ = SDL_CreateWindow(spec.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.clientWidth,
+                               spec.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      LogError(std::string("lume: cannot create the window: ") + SDL_GetError());
+      return CreateWindowResult::Failed;
+    }
+    if (spec.icon && spec.iconSize > 0) {
+      SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(spec.icon), spec.iconSize,
+                                                             spec.iconSize, 32, spec.iconSize * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+      if (icon) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+      }
+    }
+    SDL_ShowWindow(window_);
+    // A new window is shown, active and focused: the messages that say so come first.
+    PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Restored)});
+    PostMessage(Message{MessageKind::ActivateApp, 1});
+    PostMessage(Message{MessageKind::NcActivate, 1});
+    return CreateWindowResult::Created;
+  }
+
+  void DestroyMainWindow() override {
+    ReleaseDisplay();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    instance_.Release();
+  }
+
+  bool MainWindowExists() const override { return window_ != nullptr; }
+
+  void MinimiseMainWindow() override {
+    if (window_) SDL_MinimizeWindow(window_);
+  }
+
+  void PumpEvents(bool block) override {
+    MessageQueue& queue = Queue();
+    size_t before = queue.messages.size();
+    if (instance_.RaiseRequested() && window_) {
+      SDL_RestoreWindow(window_);
+      SDL_RaiseWindow(window_);
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Translate(event);
+    while (block && queue.messages.size() == before && !queue.quitPosted && window_) {
+      if (SDL_WaitEventTimeout(&event, 100)) Translate(event);
+      if (instance_.RaiseRequested()) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+      }
+    }
+  }
+
+  void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+  Point CursorPosition() override {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (!renderer_) return Point{x, y};
+    float lx = 0;
+    float ly = 0;
+    SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
+    return Point{static_cast<int32_t>(lx), static_cast<int32_t>(ly)};
+  }
+
+  DisplayResult CreateDisplay(int width, int height) override {
+    ReleaseDisplay();
+    if (!window_) return DisplayResult::Failed;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      LogError(std::string("lume: cannot create a renderer: ") + SDL_GetError());
+      return DisplayResult::Failed;
+    }
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (!CreateTexture()) return DisplayResult::Failed;
+    return DisplayResult::Ok;
+  }
+
+  void ReleaseDisplay() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    lastFrame_.clear();
+  }
+
+  bool DisplayExists() const override { return renderer_ != nullptr; }
+
+  DisplayResult TestDisplay() override {
+    if (!renderer_) return DisplayResult::Failed;
+    return lost_ ? DisplayResult::SurfaceLost : DisplayResult::Ok;
+  }
+
+  DisplayResult RestoreDisplay() override {
+    if (!renderer_) return DisplayResult::Failed;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (!CreateTexture()) return DisplayResult::Failed;
+    lost_ = false;
+    return DisplayResult::Ok;
+  }
+
+  DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) override {
+    if (!renderer_ || !texture_) return DisplayResult::Failed;
+    if (lost_) return DisplayResult::SurfaceLost;
+    size_t bytes = static_cast<size_t>(stride) * height;
+    bool changed = lastFrame_.size() != bytes || std::memcmp(lastFrame_.data(), bits, bytes) != 0;
+    // An unchanged picture costs a comparison, not an upload and a present.
+    if (!changed && !needsRepaint_) return DisplayResult::Ok;
+    if (changed) {
+      lastFrame_.assign(bits, bits + bytes);
+      // The rows are bottom-up: uploaded as they are and drawn flipped.
+      if (SDL_UpdateTexture(texture_, nullptr, bits, stride) != 0) return DisplayResult::Failed;
+    }
+    needsRepaint_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect target{0, 0, width, height};
+    SDL_RenderCopyEx(renderer_, texture_, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderPresent(renderer_);
+    return DisplayResult::Ok;
+  }
+
+  void UpdateDisplayBounds() override { needsRepaint_ = true; }
+  void InvalidateDisplay() override { needsRepaint_ = true; }
+
+  bool SetFullScreen(bool on) override {
+    if (!window_) return false;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    needsRepaint_ = true;
+    return true;
+  }
+
+  bool IsFullScreen() const override {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
+                           BoxIcon icon) override {
+    std::vector<SDL_MessageBoxButtonData> data;
+    BoxAnswer safe = BoxAnswer::Ok;
+    switch (buttons) {
+      case BoxButtons::Ok:
+        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                        static_cast<int>(BoxAnswer::Ok), "OK"});
+        break;
+      case BoxButtons::OkCancel:
+        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Ok), "OK"});
+        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::Cancel), "キャンセル"});
+        safe = BoxAnswer::Cancel;
+        break;
+      case BoxButtons::YesNo:
+        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Yes), "はい"});
+        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::No), "いいえ"});
+        safe = BoxAnswer::No;
+        break;
+    }
+    SDL_MessageBoxData box{};
+    box.flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    box.window = window_;
+    box.title = caption.c_str();
+    box.message = text.c_str();
+    box.numbuttons = static_cast<int>(data.size());
+    box.buttons = data.data();
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return safe;
+    needsRepaint_ = true;
+    return static_cast<BoxAnswer>(chosen);
+  }
+
+  uint32_t StartTicker(int periodMilliseconds, TickCallback callback) override {
+    ticker_.Start(periodMilliseconds, callback, 1);
+    return 1;
+  }
+  void StopTicker(uint32_t) override { ticker_.Stop(); }
+  uint32_t TicksFired() const override { return ticker_.Fired(); }
+
+  uint32_t SeedTime() override { return static_cast<uint32_t>(std::time(nullptr)); }
+
+  void Shutdown() override {
+    ticker_.Stop();
+    DestroyMainWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+ private:
+  bool CreateTexture() {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
+                                 frameHeight_);
+    if (!texture_) LogError(std::string("lume: cannot create the frame texture: ") + SDL_GetError());
+    lastFrame_.clear();
+    return texture_ != nullptr;
+  }
+
+  void Post(MessageKind kind, int32_t param1 = 0, int32_t param2 = 0) {
+    PostMessage(Message{kind, param1, param2});
+  }
+
+  void Translate(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Post(MessageKind::Close);
+        break;
+      case SDL_WINDOWEVENT:
+        TranslateWindowEvent(event.window);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        lost_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (event.button.button == SDL_BUTTON_LEFT) Post(down ? MessageKind::LeftDown : MessageKind::LeftUp);
+        if (event.button.button == SDL_BUTTON_RIGHT) Post(down ? MessageKind::RightDown : MessageKind::RightUp);
+        break;
+      }
+      case SDL_MOUSEWHEEL: {
+        int y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (y > 0) Post(MessageKind::MouseWheel, WheelStepUp);
+        if (y < 0) Post(MessageKind::MouseWheel, WheelStepDown);
+        break;
+      }
+      case SDL_KEYDOWN:
+        TranslateKey(event.key);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void TranslateWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        Post(MessageKind::Close);
+        break;
+      case SDL_WINDOWEVENT_MOVED:
+        Post(MessageKind::Move);
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        Post(MessageKind::Size, static_cast<int32_t>(SizeType::Minimized));
+        break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        Post(MessageKind::Size, static_cast<int32_t>(SizeType::MaxHide));
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        Post(MessageKind::Size, static_cast<int32_t>(SizeType::Restored));
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        needsRepaint_ = true;
+        Post(MessageKind::Size, static_cast<int32_t>(SizeType::Restored));
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        needsRepaint_ = true;
+        Post(MessageKind::Paint);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Post(MessageKind::ActivateApp, 1);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        Post(MessageKind::ActivateApp, 0);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void TranslateKey(const SDL_KeyboardEvent& event) {
+    bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    int32_t modifiers = alt ? KeyModAlt : KeyModNone;
+    Key key = Key::Other;
+    switch (event.keysym.sym) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: key = Key::Return; break;
+      case SDLK_SPACE: key = Key::Space; break;
+      case SDLK_LEFT: key = Key::Left; break;
+      case SDLK_RIGHT: key = Key::Right; break;
+      case SDLK_ESCAPE: key = Key::Escape; break;
+      case SDLK_x: key = Key::X; break;
+      default: return;
+    }
+    Post(MessageKind::KeyDown, static_cast<int32_t>(key), modifiers);
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<uint8_t> lastFrame_;
+  bool needsRepaint_ = true;
+  bool lost_ = false;
+  int clientWidth_ = 800;
+  int clientHeight_ = 600;
+  int frameWidth_ = 800;
+  int frameHeight_ = 600;
+  Ticker ticker_;
+  SingleInstance instance_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace lume::platform

@@ -1,0 +1,28 @@
+// The program's resources as data: the accelerator table and the window icon.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/messages.h"
+
+namespace lume::res {
+
+struct Accelerator {
+  platform::Key key;
+  int32_t modifiers;
+  int32_t command;
+};
+
+// Resource 103.
+inline constexpr std::array<Accelerator, 3> AcceleratorTable{{
+    {platform::Key::Escape, platform::KeyModNone, 1001},
+    {platform::Key::Return, platform::KeyModAlt, 1002},
+    {platform::Key::X, platform::KeyModAlt, 1001},
+}};
+
+inline constexpr int IconSize = 32;
+// The window icon, IconSize x IconSize pixels 0xAARRGGBB, top row first.
+const uint32_t* WindowIcon();
+
+}  // namespace lume::res

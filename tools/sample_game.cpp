@@ -1,0 +1,37 @@
+#include "tools/sample_game.h"
+#include <cstdio>
+
+#include "platform/files.h"
+
+namespace lume::tools {
+
+SampleWriter::SampleWriter(std::string folder) : folder_(std::move(folder)) {
+  if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+}
+
+bool SampleWriter::Write(const std::string& name, std::span<const uint8_t> bytes) {
+  if (!failed_.empty()) return false;
+  if (!platform::WriteWholeFile(folder_ + name, bytes)) {
+    failed_ = folder_ + name;
+    return false;
+  }
+  return true;
+}
+
+bool SampleWriter::WriteText(const std::string& name, const std::string& text) {
+  return Write(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool BuildSampleGame(SampleWriter& writer) {
+  // The folders the system writes into must exist: "data\sys" and the 100 save slot folders.
+  bool ok = writer.WriteText("data/sys/.keep", "");
+  for (int slot = 0; slot < 100 && ok; ++slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, "data/d%02d/.keep", slot);
+    ok = writer.WriteText(name, "");
+  }
+  ok = ok && writer.WriteText("sin.dat", "game\\game");
+  return ok;
+}
+
+}  // namespace lume::tools

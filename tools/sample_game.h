@@ -1,0 +1,27 @@
+// The sample game: every file of its folder, made from the sources in sample/ and from recipes
+// in code (pictures and sounds are drawn and synthesised here).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace lume::tools {
+
+class SampleWriter {
+ public:
+  explicit SampleWriter(std::string folder);
+  // Writes `name` (with '/' separators) below the folder. False after the first failure.
+  bool Write(const std::string& name, std::span<const uint8_t> bytes);
+  bool WriteText(const std::string& name, const std::string& text);
+  const std::string& FailedFile() const { return failed_; }
+
+ private:
+  std::string folder_;
+  std::string failed_;
+};
+
+// Writes the whole sample game; each part of the game adds its files here.
+bool BuildSampleGame(SampleWriter& writer);
+
+}  // namespace lume::tools

@@ -1,0 +1,24 @@
+#include "tools/verbs.h"
+
+#include <cstdio>
+
+namespace lume::tools {
+
+const std::vector<Verb>& Verbs() {
+  static const std::vector<Verb> verbs = {
+      {"sample", "sample OUT_DIR", RunSample},
+  };
+  return verbs;
+}
+
+int UsageError(const char* usage) {
+  std::fprintf(stderr, "usage: lume-tool %s\n", usage);
+  return ExitUsage;
+}
+
+int Failure(const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "lume-tool: %s: %s\n", file.c_str(), reason.c_str());
+  return ExitFailed;
+}
+
+}  // namespace lume::tools

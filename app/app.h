@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/headless_options.h"
+
 namespace lume::app {
 
 inline constexpr int CellSlotCount = 52;
@@ -106,6 +108,8 @@ std::string DataPath(const std::string& name);
 
 // Main window and display ------------------------------------------------------------------------
 int PresentMainCanvas();
+// What the window shows of `MainCanvas`: its picture, or black while it holds none.
+platform::FrameView MainCanvasView();
 void ApplyFullScreenSetting();
 bool SwitchFullScreen(bool on);
 void CoverScreen();

@@ -5,22 +5,24 @@
 
 #include "app/app.h"
 #include "gfx/canvas.h"
+#include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "save/save.h"
 #include "sound/sound.h"
 
 namespace lume::app {
 
-int PresentMainCanvas() {
+platform::FrameView MainCanvasView() {
   gfx::Canvas& canvas = gfx::MainCanvas();
-  platform::DisplayResult result;
-  if (canvas.HoldsPicture()) {
-    result = platform::PresentFrame(canvas.bits, canvas.Width(), canvas.Height(), canvas.stride);
-  } else {
-    // A main picture that failed to load shows as the black surface it is copied onto.
-    static const std::vector<uint8_t> black(static_cast<size_t>(2400) * 600, 0);
-    result = platform::PresentFrame(black.data(), 800, 600, 2400);
-  }
+  if (canvas.HoldsPicture()) return platform::FrameView{canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
+  // A main picture that failed to load shows as the black surface it is copied onto.
+  static const std::vector<uint8_t> black(static_cast<size_t>(2400) * 600, 0);
+  return platform::FrameView{black.data(), 800, 600, 2400};
+}
+
+int PresentMainCanvas() {
+  platform::FrameView view = MainCanvasView();
+  platform::DisplayResult result = platform::PresentFrame(view.bits, view.width, view.height, view.stride);
   if (result != platform::DisplayResult::Ok) return static_cast<int>(result);
   Shell.HasPresented = 1;
   return 0;

@@ -64,10 +64,7 @@ int RunProgram(const CommandLine& given) {
   for (platform::ShotRequest& shot : commandLine.options.shots) shot.file = platform::AbsolutePath(shot.file);
   if (commandLine.headless) {
     platform::HeadlessOptions options = commandLine.options;
-    options.frameSource = [] {
-      gfx::Canvas& canvas = gfx::MainCanvas();
-      return platform::FrameView{canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
-    };
+    options.frameSource = MainCanvasView;
     std::string error;
     if (!platform::UseHeadlessBackend(options, error)) {
       platform::LogError("lume: " + error);

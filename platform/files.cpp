@@ -180,10 +180,13 @@ std::string ResolvePath(const std::string& name) {
 }
 
 bool FileExists(const std::string& name) {
-  std::FILE* file = std::fopen(ResolvePath(name).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
+  // A folder opens for reading here but is no file.
+  int fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool file = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+  ::close(fd);
+  return file;
 }
 
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size_t maxBytes) {

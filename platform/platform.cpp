@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
+#include "platform/shutdown_signals.h"
 
 namespace lume::platform {
 namespace {
@@ -24,6 +25,7 @@ Backend& ActiveBackend() { return *g_backend; }
 void SetActiveBackend(std::unique_ptr<Backend> backend) { g_backend = std::move(backend); }
 
 void UseSdlBackend() {
+  InstallShutdownSignals();
   g_headless = false;
   Queue() = MessageQueue{};
   SetActiveBackend(MakeSdlBackend());
@@ -54,7 +56,17 @@ void DestroyMainWindow() {
 bool MainWindowExists() { return g_backend->MainWindowExists(); }
 void MinimiseMainWindow() { g_backend->MinimiseMainWindow(); }
 
+namespace {
+
+// A termination signal takes the path of the window's destruction.
+void HonourShutdownSignal() {
+  if (ShutdownSignalled() && g_backend->MainWindowExists()) DestroyMainWindow();
+}
+
+}  // namespace
+
 bool PeekMessage() {
+  HonourShutdownSignal();
   MessageQueue& queue = Queue();
   if (queue.messages.empty() && !queue.quitPosted) g_backend->PumpEvents(false);
   return !queue.messages.empty() || queue.quitPosted;
@@ -76,6 +88,7 @@ bool GetMessage(Message& out) {
 void WaitMessage() {
   MessageQueue& queue = Queue();
   if (queue.messages.empty() && !queue.quitPosted) g_backend->PumpEvents(true);
+  HonourShutdownSignal();
 }
 
 void PostMessage(const Message& message) { Queue().messages.push_back(message); }

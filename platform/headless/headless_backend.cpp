@@ -13,6 +13,7 @@
 #include "platform/headless_options.h"
 #include "platform/message_queue.h"
 #include "platform/png_writer.h"
+#include "platform/shutdown_signals.h"
 #include "platform/trace_sink.h"
 
 namespace lume::platform {
@@ -232,6 +233,7 @@ bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   }
   g_answers = ScriptedAnswers{};
   Queue() = MessageQueue{};
+  InstallShutdownSignals();
   MarkHeadless();
   SetActiveBackend(std::make_unique<HeadlessBackend>(options, std::move(events)));
   return true;

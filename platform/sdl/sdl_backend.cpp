@@ -11,6 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
+#include "platform/shutdown_signals.h"
 #include "platform/single_instance.h"
 
 namespace lume::platform {
@@ -52,6 +53,8 @@ class SdlBackend final : public Backend {
   CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
     if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
+    // Termination signals are ours (platform/shutdown_signals.h), not SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
       return CreateWindowResult::Failed;
@@ -105,7 +108,7 @@ class SdlBackend final : public Backend {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
-    while (block && queue.messages.size() == before && !queue.quitPosted && window_) {
+    while (block && queue.messages.size() == before && !queue.quitPosted && window_ && !ShutdownSignalled()) {
       if (SDL_WaitEventTimeout(&event, 100)) Translate(event);
       if (instance_.RaiseRequested()) {
         SDL_RestoreWindow(window_);
@@ -265,9 +268,6 @@ class SdlBackend final : public Backend {
 
   void Translate(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT:
-        Post(MessageKind::Close);
-        break;
       case SDL_WINDOWEVENT:
         TranslateWindowEvent(event.window);
         break;

@@ -1,0 +1,26 @@
+#include "platform/shutdown_signals.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+namespace lume::platform {
+namespace {
+
+std::atomic<int> g_signalled{0};
+
+void OnSignal(int) { g_signalled.store(1, std::memory_order_relaxed); }
+
+}  // namespace
+
+void InstallShutdownSignals() {
+  g_signalled = 0;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool ShutdownSignalled() { return g_signalled.load(std::memory_order_relaxed) != 0; }
+
+}  // namespace lume::platform

@@ -1,0 +1,55 @@
+// The headless runner's events file.
+#include <gtest/gtest.h>
+
+#include "platform/headless/events_file.h"
+
+namespace lume::platform {
+namespace {
+
+TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
+  EventsParseResult parsed = ParseEvents(
+      "# a comment\n"
+      "1 move 10 20\n"
+      "2 click 400 300   # trailing comment\n"
+      "3 key Alt+X\n"
+      "3 wheel down\n"
+      "4 answer ok\n"
+      "4 dialog text \"二つ の 語\"\n"
+      "5 menu none\n",
+      "ev.txt");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.byTick[2].size(), 2u);
+  EXPECT_EQ(parsed.byTick[2][1].message.kind, MessageKind::LeftDown);
+  ASSERT_EQ(parsed.byTick[3].size(), 3u);
+  EXPECT_EQ(parsed.byTick[3][0].message.kind, MessageKind::LeftUp) << "click releases on the next tick";
+  EXPECT_EQ(parsed.byTick[3][1].message.param1, static_cast<int32_t>(Key::X));
+  EXPECT_EQ(parsed.byTick[3][1].message.param2, KeyModAlt);
+  EXPECT_LT(parsed.byTick[3][2].message.param1, 0) << "a wheel turn toward the user is negative";
+  EXPECT_EQ(parsed.byTick[4][1].text, "text 二つ の 語");
+  EXPECT_EQ(parsed.byTick[5][0].number, 0);
+}
+
+TEST(EventsFileTest, MalformedLinesNameTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0 close", "ev.txt:1: the tick must be"},
+      {"x close", "ev.txt:1: the tick must be"},
+      {"3", "ev.txt:1: a verb must follow"},
+      {"3 jump", "ev.txt:1: unknown verb 'jump'"},
+      {"3 move 10", "ev.txt:1: move takes X Y"},
+      {"3 move 10 y", "ev.txt:1: move takes two whole numbers"},
+      {"3 down middle", "ev.txt:1: down takes left or right"},
+      {"3 key F1", "ev.txt:1: unknown key 'F1'"},
+      {"3 answer maybe", "ev.txt:1: answer takes ok"},
+      {"3 focus sideways", "ev.txt:1: focus takes on or off"},
+      {"3 dialog text \"open", "ev.txt:1: unterminated quotation"},
+      {"3 dialog select -1", "ev.txt:1: dialog takes select N"},
+      {"\n\n3 menu 0", "ev.txt:3: menu takes a command number"},
+  };
+  for (const auto& [text, prefix] : cases) {
+    EventsParseResult parsed = ParseEvents(text, "ev.txt");
+    EXPECT_TRUE(parsed.error.starts_with(prefix)) << text << " gave: " << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace lume::platform

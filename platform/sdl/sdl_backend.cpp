@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -183,6 +185,7 @@ class SdlBackend final : public Backend {
       if (SDL_UpdateTexture(texture_, nullptr, bits, stride) != 0) return DisplayResult::Failed;
     }
     needsRepaint_ = false;
+    ReportFirstPresent();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect target{0, 0, width, height};
@@ -254,6 +257,21 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // For start-up measurements: with LUME_FIRST_PRESENT_FILE set, the wall-clock time of the
+  // first presentation (nanoseconds since the epoch) is written to that file.
+  void ReportFirstPresent() {
+    if (firstPresentReported_) return;
+    firstPresentReported_ = true;
+    const char* path = std::getenv("LUME_FIRST_PRESENT_FILE");
+    if (!path) return;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (std::FILE* file = std::fopen(path, "w")) {
+      std::fprintf(file, "%lld\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+      std::fclose(file);
+    }
+  }
+
   bool CreateTexture() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
@@ -355,6 +373,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   std::vector<uint8_t> lastFrame_;
   bool needsRepaint_ = true;
+  bool firstPresentReported_ = false;
   bool lost_ = false;
   int clientWidth_ = 800;
   int clientHeight_ = 600;

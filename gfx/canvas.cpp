@@ -11,12 +11,12 @@ void Canvas::Release() {
 }
 
 int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize) {
-  Release();
   if (width <= 0 || height <= 0 || rowStride <= 0) return 0;
   size_t bytes = static_cast<size_t>(rowStride) * static_cast<size_t>(height);
-  memory_.reset(new (std::nothrow) uint8_t[bytes]);
-  if (!memory_) return 0;
-  std::memset(memory_.get(), 0, bytes);
+  std::unique_ptr<uint8_t[]> memory(new (std::nothrow) uint8_t[bytes]);
+  if (!memory) return 0;
+  std::memset(memory.get(), 0, bytes);
+  memory_ = std::move(memory);
   header = BitmapInfoHeader{};
   header.width = width;
   header.height = height;

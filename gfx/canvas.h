@@ -44,9 +44,17 @@ class Canvas {
   void Release();
   // A black picture of width x height: stride ((width * 3 + 3) / 4) * 4. Returns 1.
   int Create(int32_t width, int32_t height);
-  // Gives the canvas pixel memory for a picture of the header's size and the given stride
-  // (picture readers use it after filling the header). Returns 1, or 0 when the size is absurd.
+  // Gives the canvas black pixel memory for a picture of the given size and stride, with the
+  // header as the readers set it. Returns 1, or 0 when the size is absurd or the memory cannot
+  // be had; the canvas is then unchanged.
   int Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize);
+  // Scaled copy of the rectangle (sx, sy, sw, sh) of this canvas to (dx, dy, dw, dh) of
+  // `destination`, each destination pixel the area-weighted average of the source pixels it
+  // covers. A source width or height of 0 takes the whole canvas. Pixels outside either canvas
+  // are clipped away (a destination pixel whose source lies wholly outside is left alone).
+  // Returns 1 when the rectangles make sense and both canvases hold pictures, else 0.
+  int StretchTo(Canvas& destination, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t dx, int32_t dy,
+                int32_t dw, int32_t dh) const;
 
  private:
   std::unique_ptr<uint8_t[]> memory_;

@@ -3,3 +3,6 @@
 
 #include "gfx/canvas.h"
 #include "gfx/picture_load.h"
+#include "gfx/scramble_random.h"
+#include "gfx/tic_format.h"
+#include "gfx/tim_format.h"

@@ -1,23 +1,79 @@
-// Until the picture formats are read, every picture file is refused with the load error box.
+// The readers as `LoadFile` calls them: the file is read whole, handed to the format's reader
+// and every refusal becomes the box the player sees.
+//
+// Where the system emptied the canvas before decoding a `.tic` or bitmap file (leaving nothing
+// to draw from after a failure), the picture is decoded first and the canvas replaced only on
+// success: a file that fails to load leaves the old picture, as a missing file does.
 #include "gfx/picture_readers.h"
 
-namespace lume::gfx {
+#include <cstring>
 
-int LoadTim(Canvas&, const std::string& path) {
+#include "app/app.h"
+#include "gfx/tic_format.h"
+#include "gfx/tim_format.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace lume::gfx {
+namespace {
+
+void LogRefusal(const std::string& path, const std::string& reason) {
+  platform::LogError("lume: " + path + ": " + reason);
+}
+
+}  // namespace
+
+int FillCanvas(Canvas& canvas, const platform::Picture24& picture) {
+  int32_t stride = ((picture.width * 3 + 3) / 4) * 4;
+  uint32_t imageSize = static_cast<uint32_t>(picture.width) * static_cast<uint32_t>(picture.height) * 3u;
+  if (!canvas.Allocate(picture.width, picture.height, stride, imageSize)) return 0;
+  std::memcpy(canvas.bits, picture.bits.data(), static_cast<size_t>(stride) * static_cast<size_t>(picture.height));
+  return 1;
+}
+
+int LoadTim(Canvas& canvas, const std::string& path) {
+  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  if (!file) {
+    FileLoadErrorBox(path);
+    return 0;
+  }
+  TimStatus status = ReadTim(*file, canvas);
+  if (status == TimStatus::Ok) return 1;
+  if (status == TimStatus::WrongMagic) {
+    app::InterruptionQuestion("ファイル[" + path + "]は\nバージョンが違うかTIM形式ではありません。");
+    return 0;
+  }
+  LogRefusal(path, TimStatusText(status));
   FileLoadErrorBox(path);
   return 0;
 }
 
 int LoadTic(Canvas& canvas, const std::string& path) {
-  canvas.Release();
-  FileLoadErrorBox(path);
-  return 0;
+  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  if (!file) {
+    FileLoadErrorBox(path);
+    return 0;
+  }
+  TicReadResult result = ReadTic(*file, TicKey.Key, canvas);
+  if (!result.ok) {
+    LogRefusal(path, result.reason);
+    FileLoadErrorBox(path);
+    return 0;
+  }
+  TicKey.Key = result.key;
+  return 1;
 }
 
 int LoadBitmapFile(Canvas& canvas, const std::string& path) {
-  canvas.Release();
-  FileLoadErrorBox(path);
-  return 0;
+  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  platform::PictureDecodeResult result;
+  if (file) result = platform::DecodeBitmap(*file);
+  if (!result.picture || !FillCanvas(canvas, *result.picture)) {
+    if (file) LogRefusal(path, result.picture ? "out of memory" : result.reason);
+    FileLoadErrorBox(path);
+    return 0;
+  }
+  return 1;
 }
 
 }  // namespace lume::gfx

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "tools/sample_pictures.h"
 
 namespace lume::tools {
 
@@ -31,6 +32,7 @@ bool BuildSampleGame(SampleWriter& writer) {
     ok = writer.WriteText(name, "");
   }
   ok = ok && writer.WriteText("sin.dat", "game\\game");
+  ok = ok && WriteSamplePictures(writer);
   return ok;
 }
 

@@ -25,5 +25,6 @@ int UsageError(const char* usage);
 int Failure(const std::string& file, const std::string& reason);
 
 int RunSample(const std::vector<std::string>& args);
+int RunImg(const std::vector<std::string>& args);
 
 }  // namespace lume::tools

@@ -1,0 +1,274 @@
+// The sample game's start-up pictures, drawn here in code: "sys\main.tic" (the title picture,
+// 800 x 600, a bitmap file scrambled with the default key) and "sys\ad_flame.TIM" (the sheet of
+// message-window, plate, button, badge and gauge parts on the green key colour).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "gfx/tic_format.h"
+#include "tools/img_files.h"
+#include "tools/sample_game.h"
+#include "tools/sample_pictures.h"
+
+namespace lume::tools {
+namespace {
+
+struct Colour {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+};
+
+Colour Mix(Colour a, Colour b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return {static_cast<int>(std::lround(a.r + (b.r - a.r) * t)), static_cast<int>(std::lround(a.g + (b.g - a.g) * t)),
+          static_cast<int>(std::lround(a.b + (b.b - a.b) * t))};
+}
+
+class Painter {
+ public:
+  Painter(int32_t width, int32_t height) { picture_.Allocate(width, height); }
+  platform::Picture24& Picture() { return picture_; }
+
+  Colour Get(int32_t x, int32_t y) const {
+    const uint8_t* p = picture_.Row(y) + x * 3;
+    return {p[2], p[1], p[0]};
+  }
+  void Put(int32_t x, int32_t y, Colour c) {
+    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
+    uint8_t* p = picture_.Row(y) + x * 3;
+    p[0] = static_cast<uint8_t>(std::clamp(c.b, 0, 255));
+    p[1] = static_cast<uint8_t>(std::clamp(c.g, 0, 255));
+    p[2] = static_cast<uint8_t>(std::clamp(c.r, 0, 255));
+  }
+  void Blend(int32_t x, int32_t y, Colour c, double amount) {
+    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
+    Put(x, y, Mix(Get(x, y), c, amount));
+  }
+  void Fill(int32_t x, int32_t y, int32_t w, int32_t h, Colour c) {
+    for (int32_t j = y; j < y + h; ++j) {
+      for (int32_t i = x; i < x + w; ++i) Put(i, j, c);
+    }
+  }
+  // A rectangle with rounded corners, a border and a vertical gradient inside.
+  void Panel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, Colour border, Colour top, Colour bottom) {
+    for (int32_t j = 0; j < h; ++j) {
+      for (int32_t i = 0; i < w; ++i) {
+        int32_t cx = std::clamp(i, radius, w - 1 - radius);
+        int32_t cy = std::clamp(j, radius, h - 1 - radius);
+        double d = std::hypot(i - cx, j - cy);
+        if (d > radius) continue;
+        bool edge = d > radius - 2 || i < 2 || j < 2 || i >= w - 2 || j >= h - 2;
+        Put(x + i, y + j, edge ? border : Mix(top, bottom, static_cast<double>(j) / std::max(1, h - 1)));
+      }
+    }
+  }
+  void Text(int32_t x, int32_t y, const std::string& text, int scale, Colour c);
+
+ private:
+  platform::Picture24 picture_;
+};
+
+// A 5 x 7 pixel font for the few letters the pictures carry.
+const char* Glyph(char c) {
+  switch (c) {
+    case '0': return "01110100011001110101110011000101110";
+    case '1': return "00100011000010000100001000010001110";
+    case '2': return "01110100010000100010001000100011111";
+    case '3': return "11110000010000101110000010000111110";
+    case '4': return "00010001100101010010111110001000010";
+    case '5': return "11111100001111000001000011000101110";
+    case '6': return "00110010001000011110100011000101110";
+    case '7': return "11111000010001000100010000100001000";
+    case '8': return "01110100011000101110100011000101110";
+    case '9': return "01110100011000101111000010001001100";
+    case 'A': return "01110100011000111111100011000110001";
+    case 'C': return "01110100011000010000100001000101110";
+    case 'D': return "11100100101000110001100011001011100";
+    case 'E': return "11111100001000011110100001000011111";
+    case 'G': return "01110100011000010111100011000101111";
+    case 'H': return "10001100011000111111100011000110001";
+    case 'I': return "01110001000010000100001000010001110";
+    case 'K': return "10001100101010011000101001001010001";
+    case 'L': return "10000100001000010000100001000011111";
+    case 'M': return "10001110111010110101100011000110001";
+    case 'O': return "01110100011000110001100011000101110";
+    case 'Q': return "01110100011000110001101011001001101";
+    case 'R': return "11110100011000111110101001001010001";
+    case 'S': return "01111100001000001110000010000111110";
+    case 'U': return "10001100011000110001100011000101110";
+    case 'V': return "10001100011000110001100010101000100";
+    case 'Y': return "10001100011000101010001000010000100";
+    case '<': return "00010001000100010000010000010000010";
+    case '>': return "01000001000001000001000100010001000";
+    default: return "00000000000000000000000000000000000";
+  }
+}
+
+void Painter::Text(int32_t x, int32_t y, const std::string& text, int scale, Colour c) {
+  for (size_t n = 0; n < text.size(); ++n) {
+    const char* bits = Glyph(text[n]);
+    for (int row = 0; row < 7; ++row) {
+      for (int col = 0; col < 5; ++col) {
+        if (bits[row * 5 + col] == '1') Fill(x + (static_cast<int32_t>(n) * 6 + col) * scale, y + row * scale, scale, scale, c);
+      }
+    }
+  }
+}
+
+// A small deterministic noise source for stars and ripples.
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7FEB352D;
+  x ^= x >> 15;
+  x *= 0x846CA68B;
+  return x ^ (x >> 16);
+}
+
+double HillHeight(double x, double base, double a, double b, double phase) {
+  return base + a * std::sin(x / 97.0 + phase) + b * std::sin(x / 41.0 + phase * 2.3) + 0.5 * b * std::sin(x / 17.0);
+}
+
+// Dusk over a lake: a sky fading from indigo to rose, a moon with its glow, stars, three ranges
+// of hills and their reflection, fireflies, and the title.
+platform::Picture24 TitlePicture() {
+  Painter p(800, 600);
+  const int32_t horizon = 400;
+  const Colour zenith{18, 20, 58};
+  const Colour middle{88, 58, 118};
+  const Colour low{236, 150, 140};
+  for (int32_t y = 0; y < horizon; ++y) {
+    double t = static_cast<double>(y) / horizon;
+    Colour sky = t < 0.6 ? Mix(zenith, middle, t / 0.6) : Mix(middle, low, (t - 0.6) / 0.4);
+    for (int32_t x = 0; x < 800; ++x) p.Put(x, y, sky);
+  }
+  for (uint32_t i = 0; i < 260; ++i) {
+    int32_t x = static_cast<int32_t>(Hash(i * 2) % 800);
+    int32_t y = static_cast<int32_t>(Hash(i * 2 + 1) % 260);
+    double bright = 0.3 + 0.7 * (Hash(i + 977) % 100) / 100.0 * (1.0 - y / 300.0);
+    p.Blend(x, y, {255, 250, 235}, bright);
+    if (Hash(i) % 9 == 0) {
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) p.Blend(x + dx, y + dy, {255, 250, 235}, bright * 0.4);
+    }
+  }
+  const double moonX = 655;
+  const double moonY = 222;
+  for (int32_t y = 0; y < horizon; ++y) {
+    for (int32_t x = 0; x < 800; ++x) {
+      double d = std::hypot(x - moonX, y - moonY);
+      if (d < 46) {
+        double shade = 1.0 - 0.12 * std::hypot(x - moonX + 12, y - moonY + 10) / 46.0;
+        p.Put(x, y, Mix({200, 190, 170}, {255, 248, 225}, shade));
+      } else {
+        p.Blend(x, y, {255, 230, 200}, 0.55 * std::exp(-(d - 46) / 38.0));
+      }
+    }
+  }
+  struct Range {
+    double base, a, b, phase;
+    Colour colour;
+  };
+  const Range ranges[] = {{300, 26, 12, 0.4, {120, 84, 130}}, {335, 30, 10, 2.1, {74, 52, 96}}, {370, 18, 8, 4.0, {36, 28, 58}}};
+  for (const Range& range : ranges) {
+    for (int32_t x = 0; x < 800; ++x) {
+      int32_t top = static_cast<int32_t>(HillHeight(x, range.base, range.a, range.b, range.phase));
+      for (int32_t y = std::max(0, top); y < horizon; ++y) {
+        p.Put(x, y, Mix(range.colour, Mix(range.colour, low, 0.25), static_cast<double>(y - top) / 80.0));
+      }
+    }
+  }
+  // The lake mirrors the picture above the horizon, darker and broken by ripples.
+  for (int32_t y = horizon; y < 600; ++y) {
+    int32_t depth = y - horizon;
+    for (int32_t x = 0; x < 800; ++x) {
+      int32_t ripple = static_cast<int32_t>(std::lround(3.0 * std::sin(y * 0.9 + x * 0.02) * (depth + 10) / 200.0));
+      int32_t sx = std::clamp(x + ripple, 0, 799);
+      Colour mirrored = p.Get(sx, std::max(0, horizon - 1 - depth));
+      p.Put(x, y, Mix(mirrored, {10, 12, 34}, 0.35 + 0.45 * depth / 200.0));
+    }
+  }
+  for (uint32_t i = 0; i < 40; ++i) {
+    double fx = Hash(i * 3 + 5000) % 800;
+    double fy = 330 + Hash(i * 3 + 5001) % 240;
+    for (int32_t dy = -6; dy <= 6; ++dy) {
+      for (int32_t dx = -6; dx <= 6; ++dx) {
+        double d = std::hypot(dx, dy);
+        p.Blend(static_cast<int32_t>(fx) + dx, static_cast<int32_t>(fy) + dy, {250, 240, 150}, std::exp(-d * d / 5.0));
+      }
+    }
+  }
+  p.Text(142, 92, "ORCHID LUME", 8, {40, 24, 70});
+  p.Text(138, 88, "ORCHID LUME", 8, {250, 236, 246});
+  return std::move(p.Picture());
+}
+
+constexpr Colour Key{0, 255, 0};
+constexpr Colour Frame{226, 214, 236};
+
+// A control-bar button in one of its states (normal, hover, pressed, disabled); a lit label
+// marks the "on" pictures of the toggles.
+void Button(Painter& p, int32_t x, int32_t y, int32_t h, int state, const std::string& label, bool lit = false) {
+  const Colour tops[4] = {{96, 88, 150}, {150, 140, 210}, {60, 52, 104}, {110, 110, 116}};
+  const Colour bottoms[4] = {{52, 44, 96}, {98, 86, 160}, {34, 28, 66}, {78, 78, 84}};
+  p.Panel(x + 1, y + 1, 30, h - 2, 6, Frame, tops[state], bottoms[state]);
+  int32_t width = static_cast<int32_t>(label.size()) * 6 - 1;
+  int32_t shift = state == 2 ? 1 : 0;
+  Colour ink = state == 3 ? Colour{150, 150, 156} : lit ? Colour{255, 226, 90} : Colour{255, 255, 255};
+  p.Text(x + 16 - width / 2 + shift, y + h / 2 - 3 + shift, label, 1, ink);
+}
+
+// The parts sheet. Where each part sits is what the message window, menus, control bar, day
+// badge and gauge read from it.
+platform::Picture24 PartsSheet() {
+  Painter p(800, 600);
+  p.Fill(0, 0, 800, 600, Key);
+  p.Panel(0, 0, 750, 132, 14, Frame, {40, 34, 78}, {20, 18, 46});
+  p.Fill(12, 30, 726, 1, {150, 136, 190});
+  // Control-bar buttons: thirteen columns of 32 x 32, states normal, hover, pressed, disabled.
+  const char* labels[13] = {"SK", "AU", "<", "V", ">", ">>", "H", "SA", "LO", "CO", "G", "K", "Q"};
+  for (int column = 0; column < 13; ++column) {
+    for (int state = 0; state < 4; ++state) Button(p, column * 32, 132 + state * 32, 32, state, labels[column]);
+  }
+  // Skip and auto switched on (normal, hover, pressed), both disabled, and the gauge shown.
+  for (int state = 0; state < 3; ++state) {
+    Button(p, 0, 228 + state * 32, 32, state, "SK", true);
+    Button(p, 32, 228 + state * 32, 32, state, "AU", true);
+    Button(p, state * 32, 461, 32, state, "G", true);
+  }
+  Button(p, 0, 427, 30, 3, "SK");
+  Button(p, 32, 427, 30, 3, "AU");
+  // Choice plates: other items, the selected item, the selected item held down.
+  const Colour plateTops[3] = {{58, 50, 104}, {140, 110, 190}, {100, 76, 150}};
+  for (int i = 0; i < 3; ++i) p.Panel(0, 322 + 35 * i, 650, 35, 10, Frame, plateTops[i], {30, 26, 60});
+  // Map plates: selected, held, available, unavailable.
+  p.Panel(96, 467, 296, 40, 10, Frame, {140, 110, 190}, {60, 48, 110});
+  p.Panel(392, 467, 296, 40, 10, Frame, {100, 76, 150}, {40, 32, 80});
+  p.Panel(454, 260, 296, 40, 10, Frame, {58, 50, 104}, {30, 26, 60});
+  p.Panel(96, 427, 296, 40, 10, {150, 150, 156}, {96, 96, 104}, {60, 60, 66});
+  // Day badge, digits and the day label.
+  p.Panel(64, 261, 136, 62, 12, Frame, {70, 46, 110}, {36, 24, 64});
+  p.Text(82, 268, "DAY", 2, {250, 236, 246});
+  for (int digit = 0; digit < 10; ++digit) p.Text(200 + 20 * digit + 3, 260 + 4, std::string(1, static_cast<char>('0' + digit)), 3, {255, 244, 210});
+  p.Text(400 + 4, 260 + 10, "DAY", 2, {255, 244, 210});
+  // Gauge frame and its bars at five levels.
+  p.Panel(420, 132, 256, 40, 8, Frame, {34, 28, 62}, {22, 18, 44});
+  const Colour levels[5] = {{80, 180, 255}, {90, 220, 170}, {240, 220, 90}, {250, 150, 70}, {240, 70, 90}};
+  for (int bar = 0; bar < 10; ++bar) {
+    for (int level = 0; level < 5; ++level) {
+      p.Fill(416 + 24 * bar + 2, 172 + 16 * level + 2, 20, 12, levels[level]);
+    }
+  }
+  return std::move(p.Picture());
+}
+
+}  // namespace
+
+bool WriteSamplePictures(SampleWriter& writer) {
+  std::vector<uint8_t> title = gfx::WriteTic(platform::EncodeBitmap(TitlePicture()), gfx::DefaultTicKey);
+  // A fixed seed keeps the sample game's files the same from build to build.
+  std::vector<uint8_t> parts = TimFileOf(PartsSheet(), 0x1A2B3C4D);
+  return writer.Write("sys/main.tic", title) && writer.Write("sys/ad_flame.TIM", parts);
+}
+
+}  // namespace lume::tools

@@ -17,7 +17,9 @@ using testing::RandomPicture;
 using testing::SamePicture;
 
 std::vector<uint8_t> PngFile(const platform::Picture24& picture) {
-  std::string path = testing::ScratchFolder("TicFormatTest.png") + "picture.png";
+  // Each test has its own folder: ctest runs the tests of this file side by side.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string path = testing::ScratchFolder(std::string("png.") + test->name()) + "picture.png";
   EXPECT_TRUE(platform::WritePng(path, {picture.bits.data(), picture.width, picture.height, picture.stride}));
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});

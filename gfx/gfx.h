@@ -6,3 +6,5 @@
 #include "gfx/scramble_random.h"
 #include "gfx/tic_format.h"
 #include "gfx/tim_format.h"
+#include "gfx/blit.h"
+#include "gfx/transition.h"

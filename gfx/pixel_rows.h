@@ -1,0 +1,76 @@
+// Row kernels of the blit and transition primitives (local to gfx/).
+//
+// Every primitive reduces to these loops over one row of three-byte pixels (blue, green, red in
+// memory). Each kernel has a plain scalar form, which states the arithmetic, and a vector form
+// (SSE2 on x86-64) that gives the same bytes; the vector form is used where available and the
+// scalar one for row tails and elsewhere. Tests compare the two on random rows.
+#pragma once
+
+#include <cstdint>
+
+namespace lume::gfx::rows {
+
+// A colour in memory order.
+struct Pixel {
+  uint8_t blue = 0;
+  uint8_t green = 0;
+  uint8_t red = 0;
+};
+
+// The settings of the tinted copy: the marker colour, the colour pulled towards and the share
+// (of 256) of the destination that remains.
+struct Tint {
+  Pixel marker;
+  Pixel colour;
+  uint32_t alpha = 0;  // 0..255
+};
+
+// Copies `pixels` pixels left to right. When `dst` lies after `src` inside the same row the
+// copy runs forwards pixel by pixel, so already copied pixels are copied again (a smear), as a
+// plain left-to-right loop does; every other overlap behaves like a move.
+void Copy(uint8_t* dst, const uint8_t* src, int32_t pixels);
+
+// True when a left-to-right loop from src to dst would read pixels it has already written.
+inline bool ReadsOwnOutput(const uint8_t* dst, const uint8_t* src, int32_t pixels) {
+  return dst > src && dst < src + static_cast<intptr_t>(pixels) * 3;
+}
+
+// Copies the pixels that differ from `key`; the others leave the destination as it is.
+void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
+
+// As CopyKeyed, but a source pixel equal to the marker colour is not drawn: the destination
+// pixel becomes (destination * alpha + tint * (256 - alpha)) / 256 per byte. The key is tested
+// first.
+void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
+
+// Non-key source pixels are blended: destination = (destination * (256 - alpha) + source *
+// alpha) / 256 per byte, for alpha 0..256.
+void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
+
+// Every pixel becomes `colour`.
+void Fill(uint8_t* dst, int32_t pixels, Pixel colour);
+
+// Per byte: dst = (b * weight + a * (256 - weight)) / 256, for weight 0..256. `dst` may be
+// `a` or `b`.
+void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
+
+// As Blend with a weight of its own for every byte (each 0..256).
+void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
+
+// One row of a transition: pixel i gets weight `weights[i]` (0..256) of B. Runs of weight 0
+// and 256 are copies of A and B; the rest is blended.
+void Compose(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, const uint16_t* weights);
+
+// One row of a transition with one weight for every pixel.
+void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, uint32_t weight);
+
+// The scalar forms, for the tests that hold the vector forms to them.
+namespace scalar {
+void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
+void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
+void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
+void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
+void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
+}  // namespace scalar
+
+}  // namespace lume::gfx::rows

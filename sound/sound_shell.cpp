@@ -1,17 +1,48 @@
-// The shell's calls into sound. There is no device yet: nothing plays, so the device reports
-// itself open and every channel silent.
+// The sound device and the music stream as the shell starts and ends them, and the channels'
+// part of the `--state` object.
+#include "platform/files.h"
+#include "platform/trace.h"
 #include "sound/sound.h"
+#include "sound/sound_objects.h"
 
 namespace lume::sound {
 
-int InitSoundDevice() { return 1; }
-void ShutdownSoundDevice() {}
-void StartMusicStream() {}
-void ShutdownMusicStream() {}
-void PauseMusicStream() {}
-void ResumeMusicStream() {}
-void StepFades() {}
-bool ChannelPlaying(int) { return false; }
-std::string StateJsonFields() { return {}; }
+SoundDevice& TheSoundDevice() {
+  static SoundDevice device;
+  return device;
+}
+
+MusicStream& TheMusicStream() {
+  static MusicStream stream;
+  return stream;
+}
+
+int InitSoundDevice() { return InitSoundDeviceOn(platform::SystemAudioDevice()); }
+
+int InitSoundDeviceOn(platform::AudioDevice& audio) { return TheSoundDevice().Initialize(audio); }
+
+void ShutdownSoundDevice() { TheSoundDevice().Shutdown(); }
+
+void StartMusicStream() { TheMusicStream().InitStream(TheSoundDevice().Device()); }
+
+void ShutdownMusicStream() { TheMusicStream().CloseStream(); }
+
+void PauseMusicStream() { TheMusicStream().PauseTrack(); }
+
+void ResumeMusicStream() { TheMusicStream().ResumeTrack(); }
+
+std::string StateJsonFields() {
+  std::string json = ",\"channels\":[";
+  for (int channel = 0; channel < ChannelCount; ++channel) {
+    const ChannelState& state = Sound.Channels;
+    size_t index = static_cast<size_t>(channel);
+    if (channel > 0) json += ",";
+    json += "{\"mode\":" + std::to_string(state.mode[index]);
+    json += ",\"wasPlaying\":" + std::to_string(state.wasPlaying[index]);
+    json += ",\"name\":" + platform::JsonQuote(platform::DecodeShiftJis(state.name[index].data()));
+    json += ",\"playing\":" + std::to_string(IsChannelPlaying(channel)) + "}";
+  }
+  return json + "]";
+}
 
 }  // namespace lume::sound

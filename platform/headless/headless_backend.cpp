@@ -15,6 +15,7 @@
 #include "platform/png_writer.h"
 #include "platform/shutdown_signals.h"
 #include "platform/trace_sink.h"
+#include "platform/virtual_audio.h"
 
 namespace lume::platform {
 
@@ -148,7 +149,10 @@ class HeadlessBackend final : public Backend {
     return options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr));
   }
 
-  void Shutdown() override { CloseTrace(); }
+  void Shutdown() override {
+    HeadlessAudioDevice().Close();
+    CloseTrace();
+  }
 
  private:
   uint32_t LastEventTick() const { return events_.empty() ? 0 : events_.rbegin()->first; }
@@ -169,6 +173,7 @@ class HeadlessBackend final : public Backend {
     }
     ++fired_;
     if (ticker_) ticker_(1);
+    RunHeadlessAudioTick();
     auto found = events_.find(fired_);
     if (found == events_.end()) return;
     for (const ScriptedEvent& event : found->second) Deliver(event);
@@ -231,6 +236,7 @@ bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
     error = "cannot write the trace file " + options.traceFile;
     return false;
   }
+  HeadlessAudioDevice().SetOutputFile(options.audioOut);
   g_answers = ScriptedAnswers{};
   Queue() = MessageQueue{};
   InstallShutdownSignals();

@@ -42,12 +42,21 @@ std::vector<int16_t> ConvertToMixerFormat(const WaveFormat& format, std::span<co
                                                static_cast<int>(format.samplesPerSecond), AUDIO_S16LSB, 2,
                                                static_cast<int>(MixerRate));
   if (!stream) return {};
+  // The resampler holds back the last few milliseconds even when flushed: a tenth of a second of
+  // silence behind the sound pushes them out, and the result is cut to the sound's own length.
+  uint64_t frames = usable / frameBytes;
+  size_t wanted = static_cast<size_t>((frames * MixerRate + format.samplesPerSecond / 2) / format.samplesPerSecond);
+  std::vector<uint8_t> silence(static_cast<size_t>(format.samplesPerSecond / 10 + 1) * frameBytes,
+                               format.bitsPerSample == 8 ? 0x80 : 0);
   std::vector<int16_t> converted;
-  if (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(usable)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+  if (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(usable)) == 0 &&
+      SDL_AudioStreamPut(stream, silence.data(), static_cast<int>(silence.size())) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
     int available = SDL_AudioStreamAvailable(stream);
     converted.resize(static_cast<size_t>(available) / 2);
     int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size() * 2));
     converted.resize(got > 0 ? static_cast<size_t>(got) / 4 * 2 : 0);
+    if (converted.size() > 2 * wanted) converted.resize(2 * wanted);
   }
   SDL_FreeAudioStream(stream);
   return converted;

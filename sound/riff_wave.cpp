@@ -73,8 +73,9 @@ void AppendLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 WaveReadResult ReadWave(std::span<const uint8_t> bytes) {
   std::optional<Chunk> form = FindWaveForm(bytes);
   if (!form) return Failure(WaveReadError::NotRiffWave, "no RIFF WAVE form");
-  // Writers often leave the form's size wrong; its chunks are looked for up to the file's end.
-  size_t formEnd = static_cast<size_t>(std::min<uint64_t>(bytes.size(), uint64_t{form->body} + form->size));
+  // Writers often leave the form's size wrong (0, or the size of a stream still being written):
+  // its chunks are looked for up to the file's end.
+  size_t formEnd = bytes.size();
   std::optional<Chunk> fmt = FindChunk(bytes, form->body + 4, formEnd, "fmt ");
   if (!fmt || bytes.size() - fmt->body < FormatRecordBytes) return Failure(WaveReadError::NoFormat, "no format chunk");
 

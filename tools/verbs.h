@@ -26,5 +26,6 @@ int Failure(const std::string& file, const std::string& reason);
 
 int RunSample(const std::vector<std::string>& args);
 int RunImg(const std::vector<std::string>& args);
+int RunVoi(const std::vector<std::string>& args);
 
 }  // namespace lume::tools

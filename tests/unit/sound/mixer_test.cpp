@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
+#include "platform/headless_options.h"
+#include "platform/platform.h"
 #include "platform/virtual_audio.h"
 #include "tests/unit/sound/sound_test_support.h"
 
@@ -155,6 +158,41 @@ TEST_F(MixerTest, ReleasedBuffersAreReusedAndUnknownIdsAreHarmless) {
     EXPECT_EQ(mixer().Volume(bad), AttenuationSilent);
     mixer().ReleaseBuffer(bad);
   }
+}
+
+}  // namespace
+}  // namespace lume::platform
+
+namespace lume::platform {
+namespace {
+
+TEST(HeadlessAudio, MixesOneTickPerTickAndWritesWhatItMixed) {
+  char pattern[] = "/tmp/lume-audio-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string out = std::string(pattern) + "/mixed.wav";
+  HeadlessOptions options;
+  options.audioOut = out;
+  std::string error;
+  ASSERT_TRUE(UseHeadlessBackend(options, error)) << error;
+  ASSERT_EQ(CreateMainWindow(WindowSpec{}, "audio"), CreateWindowResult::Created);
+  Message message;
+  while (PeekMessage()) GetMessage(message);
+
+  AudioDevice& device = SystemAudioDevice();
+  ASSERT_EQ(&device, &HeadlessAudioDevice());
+  ASSERT_TRUE(device.Create());
+  SoundBufferId id = device.Buffers().CreateStaticBuffer(MixerFormat, sound::testing::ToBytes(Sine(100, 3000)));
+  device.Buffers().Play(id, true);
+  for (int tick = 0; tick < 10; ++tick) SleepMilliseconds(5);  // each idle sleep is one tick
+  device.Buffers().ReleaseBuffer(id);
+  ShutdownBackend();
+
+  std::vector<uint8_t> file = sound::testing::ReadFile(out);
+  ASSERT_EQ(file.size(), 44u + 14553 * 4);  // ten ticks of 33 ms at 44100 Hz
+  std::vector<int16_t> samples = sound::testing::ToSamples(std::vector<uint8_t>(file.begin() + 44, file.end()));
+  std::vector<int16_t> sine = Sine(100, 3000);
+  for (size_t i = 0; i < samples.size(); ++i) ASSERT_EQ(samples[i], sine[i % sine.size()]) << i;
+  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ bool SetProgramFolder(const CommandLine& commandLine) {
   return true;
 }
 
-void InitialiseGameState() {
+// False when the program cannot go on (no font for its text).
+bool InitialiseGameState() {
   SetGameRandomSeed(platform::SeedTime());
   gfx::CreateCanvasSet();
   gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
@@ -33,6 +34,11 @@ void InitialiseGameState() {
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
   Ticks.TimerId = 1;
   Ticks.TimerId = platform::StartTicker(33, FrameTick);
+  if (std::string error; !gfx::CreateFonts(error)) {
+    platform::LogError("lume: " + error);
+    ErrorBox(error, "Error");
+    return false;
+  }
   if (!sound::InitSoundDevice()) {
     platform::ShowMessageBox("DirectSound の初期化に失敗しました", "Error", platform::BoxButtons::Ok,
                              platform::BoxIcon::None);
@@ -44,6 +50,7 @@ void InitialiseGameState() {
   save::LoadConfig();
   ApplyFullScreenSetting();
   sound::StartMusicStream();
+  return true;
 }
 
 void ShutDown() {
@@ -97,8 +104,13 @@ int RunProgram(const CommandLine& given) {
   }
   if (Shell.FullScreenState) CoverScreen();
 
-  InitialiseGameState();
+  if (!InitialiseGameState()) {
+    ShutDown();
+    platform::ShutdownBackend();
+    return 1;
+  }
   int exitCode = RunMessageLoop();
+  gfx::DeleteFonts();
   if (exitCode < 0) {
     platform::ReleaseDisplay();
     ErrorBox("Displaying the next frame failed. The sample will now exit. ", "DirectDraw Sample");

@@ -8,3 +8,4 @@
 #include "gfx/tim_format.h"
 #include "gfx/blit.h"
 #include "gfx/transition.h"
+#include "gfx/text.h"

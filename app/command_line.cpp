@@ -8,7 +8,7 @@ const char* const UsageText =
     "usage: lume [GAME_DIR]\n"
     "       lume --headless [--ticks N] [--events FILE] [--shot TICK:FILE]... [--trace FILE]\n"
     "                       [--state FILE] [--seed N] [--audio-out FILE] GAME_DIR\n"
-    "       lume --record FILE [GAME_DIR]\n";
+    "       lume --record FILE [--state FILE] [GAME_DIR]\n";
 
 namespace {
 
@@ -66,7 +66,6 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       headlessOnly = true;
     } else if (arg == "--state") {
       if (!value(out.stateFile)) return false;
-      headlessOnly = true;
     } else if (arg == "--seed") {
       uint32_t seed = 0;
       if (!value(text)) return false;
@@ -92,7 +91,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
   }
   if (!positional.empty()) out.gameFolder = positional[0];
   if (headlessOnly && !out.headless) {
-    error = "--ticks, --events, --shot, --trace, --state, --seed and --audio-out go with --headless";
+    error = "--ticks, --events, --shot, --trace, --seed and --audio-out go with --headless";
     return false;
   }
   if (out.headless && !out.recordFile.empty()) {

@@ -3,6 +3,7 @@
 #include "app/accelerators.h"
 #include "app/app.h"
 #include "platform/platform.h"
+#include "platform/recorder.h"
 #include "sound/sound.h"
 
 namespace lume::app {
@@ -10,6 +11,7 @@ namespace lume::app {
 int FrameStep() {
   if (Ticks.TickPending.load(std::memory_order_relaxed) == 0) return 0;
   Ticks.TickPending.store(0, std::memory_order_relaxed);
+  platform::RecordLogicStep();
   InputPoll();
   sound::StepFades();
   if (Ticks.WaitCountdown.load(std::memory_order_relaxed) != 0) return 0;

@@ -5,6 +5,7 @@
 #include "app/window_procedure.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "platform/recorder.h"
 #include "res/resources.h"
 #include "save/save.h"
 #include "script/script.h"
@@ -68,6 +69,7 @@ int RunProgram(const CommandLine& given) {
   // Output files are named relative to where the program was started, not the game folder.
   CommandLine commandLine = given;
   if (!commandLine.stateFile.empty()) commandLine.stateFile = platform::AbsolutePath(commandLine.stateFile);
+  if (!commandLine.recordFile.empty()) commandLine.recordFile = platform::AbsolutePath(commandLine.recordFile);
   for (platform::ShotRequest& shot : commandLine.options.shots) shot.file = platform::AbsolutePath(shot.file);
   if (commandLine.headless) {
     platform::HeadlessOptions options = commandLine.options;
@@ -104,12 +106,19 @@ int RunProgram(const CommandLine& given) {
   }
   if (Shell.FullScreenState) CoverScreen();
 
+  if (!commandLine.recordFile.empty() &&
+      !platform::StartRecording(commandLine.recordFile,
+                                [] { return Ticks.TickPending.load(std::memory_order_relaxed) != 0; })) {
+    platform::LogError("lume: cannot write the recording " + commandLine.recordFile);
+  }
   if (!InitialiseGameState()) {
+    platform::StopRecording();
     ShutDown();
     platform::ShutdownBackend();
     return 1;
   }
   int exitCode = RunMessageLoop();
+  platform::StopRecording();
   gfx::DeleteFonts();
   if (exitCode < 0) {
     platform::ReleaseDisplay();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/ui.h"
 
 namespace lume::platform {
 
@@ -36,6 +37,19 @@ class Backend {
 
   virtual BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                                    BoxIcon icon) = 0;
+
+  virtual int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items, int32_t x,
+                                 int32_t y) = 0;
+  virtual DialogResult ShowListDialog(const ListDialogSpec& spec) = 0;
+  virtual std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) = 0;
+  virtual std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int x, int y,
+                                                     int width, int height, int maxCharacters) = 0;
+  virtual std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) = 0;
+  virtual void OpenListWindow(const ListWindowSpec& spec) = 0;
+  virtual void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines,
+                                int selection) = 0;
+  virtual void CloseListWindow() = 0;
+  virtual bool ListWindowOpen() const = 0;
 
   virtual uint32_t StartTicker(int periodMilliseconds, TickCallback callback) = 0;
   virtual void StopTicker(uint32_t timerId) = 0;

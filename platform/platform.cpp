@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
+#include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
 
 namespace lume::platform {
@@ -139,9 +140,14 @@ void InvalidateDisplay() { g_backend->InvalidateDisplay(); }
 bool SetFullScreen(bool on) { return g_backend->SetFullScreen(on); }
 bool IsFullScreen() { return g_backend->IsFullScreen(); }
 
+void ReportBoxAnswer(uint32_t stamp, BoxAnswer answer);
+
 BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                          BoxIcon icon) {
-  return g_backend->ShowMessageBox(text, caption, buttons, icon);
+  uint32_t stamp = RecordingStamp();
+  BoxAnswer answer = g_backend->ShowMessageBox(text, caption, buttons, icon);
+  ReportBoxAnswer(stamp, answer);
+  return answer;
 }
 
 uint32_t StartTicker(int periodMilliseconds, TickCallback callback) {
@@ -155,6 +161,8 @@ void LogError(const std::string& line) {
   std::fputs(line.c_str(), stderr);
   std::fputc('\n', stderr);
 }
+
+uint32_t TicksFired() { return g_backend->TicksFired(); }
 
 uint32_t TraceTick() { return g_backend ? g_backend->TicksFired() : 0; }
 

@@ -117,6 +117,8 @@ BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, Bo
 using TickCallback = void (*)(uint32_t timerId);
 uint32_t StartTicker(int periodMilliseconds, TickCallback callback);
 void StopTicker(uint32_t timerId);
+// Ticks fired so far.
+uint32_t TicksFired();
 
 // ---- clock and process ----------------------------------------------------------------------
 

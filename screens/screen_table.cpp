@@ -6,6 +6,8 @@
 namespace lume::screens {
 
 void SetButtonSheet(gfx::Canvas&) {}
+void EnterOverlay() {}
+void PauseAllChannels() {}
 
 void SetupSlotMachine() {}
 void StepSlotMachine() {}

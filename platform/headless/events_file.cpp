@@ -195,6 +195,14 @@ EventsParseResult ParseEvents(const std::string& text, const std::string& fileNa
         return result;
       }
       events.push_back(event);
+    } else if (verb == "late") {
+      if (!need(1, "a number of ticks")) return result;
+      event.kind = ScriptedEvent::Kind::Late;
+      if (!ParseNumber(args[0], event.number) || event.number < 1) {
+        fail("late takes a number of ticks from 1 up, not '" + args[0] + "'");
+        return result;
+      }
+      events.push_back(event);
     } else if (verb == "savefile") {
       if (!need(1, "a path or cancel")) return result;
       event.kind = ScriptedEvent::Kind::QueueSaveFile;

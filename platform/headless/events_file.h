@@ -19,6 +19,7 @@ struct ScriptedEvent {
     QueueMenu,     // number (0 = none)
     QueueDialog,   // text: "select N", "text …", "ok", "cancel"
     QueueSaveFile, // text: a path, or empty for cancel
+    Late,          // number: ticks that pass before this tick's logic step
   };
   Kind kind = Kind::Message;
   Message message;

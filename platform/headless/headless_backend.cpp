@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/events_file.h"
+#include "platform/headless/headless_ui.h"
 #include "platform/headless/scripted_answers.h"
 #include "platform/headless_options.h"
 #include "platform/message_queue.h"
@@ -138,6 +139,27 @@ class HeadlessBackend final : public Backend {
     return answer;
   }
 
+  int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items, int32_t, int32_t) override {
+    return ui_.TrackPopupMenu(name, items);
+  }
+  DialogResult ShowListDialog(const ListDialogSpec& spec) override { return ui_.ShowListDialog(spec); }
+  std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) override {
+    return ui_.ShowEditDialog(spec.name, spec.text);
+  }
+  std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int, int, int, int,
+                                             int maxCharacters) override {
+    std::optional<std::string> edited = ui_.ShowEditDialog(name, text);
+    if (edited) *edited = TruncateCharacters(*edited, maxCharacters);
+    return edited;
+  }
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) override { return ui_.ShowSaveAsDialog(spec); }
+  void OpenListWindow(const ListWindowSpec& spec) override { ui_.OpenListWindow(spec); }
+  void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) override {
+    ui_.UpdateListWindow(caption, lines, selection);
+  }
+  void CloseListWindow() override { ui_.CloseListWindow(); }
+  bool ListWindowOpen() const override { return ui_.ListWindowOpen(); }
+
   uint32_t StartTicker(int, TickCallback callback) override {
     ticker_ = callback;
     return 1;
@@ -165,18 +187,29 @@ class HeadlessBackend final : public Backend {
     }
   }
 
+  // Ends the current tick and fires the next; a `late` event fires further ticks at once, as
+  // when the main thread is late and several ticks pass before one logic step.
   void AdvanceTick() {
-    if (fired_ > 0) EndTick(fired_);
-    if (options_.ticks && fired_ >= *options_.ticks) {
-      lume::platform::DestroyMainWindow();
-      return;
+    int32_t toFire = 1;
+    while (toFire-- > 0) {
+      if (fired_ > 0) EndTick(fired_);
+      if (options_.ticks && fired_ >= *options_.ticks) {
+        lume::platform::DestroyMainWindow();
+        return;
+      }
+      ++fired_;
+      if (ticker_) ticker_(1);
+      RunHeadlessAudioTick();
+      auto found = events_.find(fired_);
+      if (found == events_.end()) continue;
+      for (const ScriptedEvent& event : found->second) {
+        if (event.kind == ScriptedEvent::Kind::Late) {
+          toFire += event.number;
+        } else {
+          Deliver(event);
+        }
+      }
     }
-    ++fired_;
-    if (ticker_) ticker_(1);
-    RunHeadlessAudioTick();
-    auto found = events_.find(fired_);
-    if (found == events_.end()) return;
-    for (const ScriptedEvent& event : found->second) Deliver(event);
   }
 
   void Deliver(const ScriptedEvent& event) {
@@ -199,9 +232,12 @@ class HeadlessBackend final : public Backend {
       case ScriptedEvent::Kind::QueueSaveFile:
         g_answers.saveFiles.push_back(event.text);
         break;
+      case ScriptedEvent::Kind::Late:
+        break;
     }
   }
 
+  HeadlessUi ui_;
   HeadlessOptions options_;
   std::map<uint32_t, std::vector<ScriptedEvent>> events_;
   std::multimap<uint32_t, std::string> shots_;

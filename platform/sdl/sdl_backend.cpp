@@ -13,7 +13,9 @@
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
+#include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
+#include "platform/sdl/sdl_ui.h"
 #include "platform/single_instance.h"
 
 namespace lume::platform {
@@ -31,8 +33,8 @@ class Ticker {
       while (running_.load(std::memory_order_relaxed)) {
         std::this_thread::sleep_until(due);
         if (!running_.load(std::memory_order_relaxed)) break;
-        callback(id);
         fired_.fetch_add(1, std::memory_order_relaxed);
+        callback(id);
         due += period;
       }
     });
@@ -52,6 +54,8 @@ class Ticker {
 
 class SdlBackend final : public Backend {
  public:
+  SdlBackend() : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_}; }) {}
+
   CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
     if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
@@ -149,6 +153,8 @@ class SdlBackend final : public Backend {
   }
 
   void ReleaseDisplay() override {
+    ui_.CloseListWindow();
+    ui_.Shutdown();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -178,7 +184,7 @@ class SdlBackend final : public Backend {
     size_t bytes = static_cast<size_t>(stride) * height;
     bool changed = lastFrame_.size() != bytes || std::memcmp(lastFrame_.data(), bits, bytes) != 0;
     // An unchanged picture costs a comparison, not an upload and a present.
-    if (!changed && !needsRepaint_) return DisplayResult::Ok;
+    if (!changed && !needsRepaint_ && !ui_.ListWindowOpen()) return DisplayResult::Ok;
     if (changed) {
       lastFrame_.assign(bits, bits + bytes);
       // The rows are bottom-up: uploaded as they are and drawn flipped.
@@ -186,6 +192,10 @@ class SdlBackend final : public Backend {
     }
     needsRepaint_ = false;
     ReportFirstPresent();
+    if (ui_.ListWindowOpen()) {
+      ui_.PresentWithOverlay();
+      return DisplayResult::Ok;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect target{0, 0, width, height};
@@ -241,6 +251,44 @@ class SdlBackend final : public Backend {
     return static_cast<BoxAnswer>(chosen);
   }
 
+  int32_t TrackPopupMenu(const std::string&, const std::vector<MenuItem>& items, int32_t x, int32_t y) override {
+    int32_t command = ui_.TrackPopupMenu(items, x, y);
+    needsRepaint_ = true;
+    return command;
+  }
+  DialogResult ShowListDialog(const ListDialogSpec& spec) override {
+    DialogResult result = ui_.ShowListDialog(spec);
+    needsRepaint_ = true;
+    return result;
+  }
+  std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) override {
+    std::optional<std::string> text = ui_.ShowEditDialog(spec);
+    needsRepaint_ = true;
+    return text;
+  }
+  std::optional<std::string> EditTextInPlace(const std::string&, const std::string& text, int x, int y, int width,
+                                             int height, int maxCharacters) override {
+    std::optional<std::string> edited = ui_.EditTextInPlace(text, x, y, width, height, maxCharacters);
+    needsRepaint_ = true;
+    return edited;
+  }
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) override {
+    std::optional<std::string> path = ui_.ShowSaveAsDialog(spec, [this](const std::string& text, const std::string& caption) {
+      return ShowMessageBox(text, caption, BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
+    });
+    needsRepaint_ = true;
+    return path;
+  }
+  void OpenListWindow(const ListWindowSpec& spec) override { ui_.OpenListWindow(spec); }
+  void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) override {
+    ui_.UpdateListWindow(caption, lines, selection);
+  }
+  void CloseListWindow() override {
+    ui_.CloseListWindow();
+    needsRepaint_ = true;
+  }
+  bool ListWindowOpen() const override { return ui_.ListWindowOpen(); }
+
   uint32_t StartTicker(int periodMilliseconds, TickCallback callback) override {
     ticker_.Start(periodMilliseconds, callback, 1);
     return 1;
@@ -280,11 +328,15 @@ class SdlBackend final : public Backend {
     return texture_ != nullptr;
   }
 
+  // Messages made from the player's input (recorded when a session is recorded).
   void Post(MessageKind kind, int32_t param1 = 0, int32_t param2 = 0) {
-    PostMessage(Message{kind, param1, param2});
+    Message message{kind, param1, param2};
+    RecordInput(message);
+    PostMessage(message);
   }
 
   void Translate(const SDL_Event& event) {
+    if (ui_.TakeEvent(event)) return;
     switch (event.type) {
       case SDL_WINDOWEVENT:
         TranslateWindowEvent(event.window);
@@ -381,6 +433,7 @@ class SdlBackend final : public Backend {
   int frameHeight_ = 600;
   Ticker ticker_;
   SingleInstance instance_;
+  SdlUi ui_;
 };
 
 }  // namespace

@@ -36,3 +36,37 @@ for line in open(sys.argv[1]):
     e = json.loads(line)
     if e["kind"] == sys.argv[2]: print(json.dumps(e, ensure_ascii=False))' "$1" "$2"
 }
+
+# Starts Xvfb on a free display and exports DISPLAY; it is stopped when the test ends.
+start_xvfb() {
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed (make test installs xvfb)"
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  export SDL_AUDIODRIVER=dummy
+}
+
+# Prints the id of the top-level window called NAME once it exists (waits up to 10 s).
+wait_for_window() {
+  local id=
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1; exit}')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Writes the screen's region WxH+X+Y as a PNG.
+screenshot() {
+  import -window root -crop "$2" +repage "png:$1"
+}
+
+# Prints how many pixels differ between two pictures of the same size.
+pixels_differ() {
+  # compare exits 1 when the pictures differ; only its count matters here.
+  { compare -metric AE "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1
+}

@@ -1,0 +1,392 @@
+#include "platform/sdl/sdl_ui.h"
+
+#include <fontconfig/fontconfig.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files.h"
+
+namespace lume::platform {
+namespace {
+
+// The interface's face: the gothic the game's text uses, found through fontconfig.
+std::string InterfaceFontPath() {
+  std::string path;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return path;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic:lang=ja"));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return path;
+}
+
+bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); }
+
+// A text buffer for an input field that holds at most `maxCharacters` characters.
+struct TextBuffer {
+  TextBuffer(const std::string& text, int maxCharacters)
+      : data(static_cast<size_t>(std::max(maxCharacters, 1)) * 4 + 1, '\0'), limit(maxCharacters) {
+    std::string initial = TruncateCharacters(text, maxCharacters);
+    std::memcpy(data.data(), initial.data(), std::min(initial.size(), data.size() - 1));
+  }
+  std::string Text() const { return TruncateCharacters(std::string(data.data()), limit); }
+  std::vector<char> data;
+  int limit;
+};
+
+int LimitCharacters(ImGuiInputTextCallbackData* data) {
+  auto* buffer = static_cast<TextBuffer*>(data->UserData);
+  std::string text(data->Buf, static_cast<size_t>(data->BufTextLen));
+  std::string cut = TruncateCharacters(text, buffer->limit);
+  if (cut.size() != text.size()) {
+    data->DeleteChars(static_cast<int>(cut.size()), static_cast<int>(text.size() - cut.size()));
+  }
+  return 0;
+}
+
+bool InputField(const char* id, TextBuffer& buffer, float width) {
+  ImGui::SetNextItemWidth(width);
+  return ImGui::InputText(id, buffer.data.data(), buffer.data.size(),
+                          ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackEdit, LimitCharacters,
+                          &buffer);
+}
+
+}  // namespace
+
+bool SdlUi::Ensure() {
+  SdlView view = view_();
+  if (!view.renderer) return false;
+  if (initialised_) return true;
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsLight();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowRounding = 2.0f;
+  style.FrameRounding = 2.0f;
+  std::string font = InterfaceFontPath();
+  if (font.empty() || !io.Fonts->AddFontFromFileTTF(font.c_str(), 16.0f, nullptr, io.Fonts->GetGlyphRangesJapanese())) {
+    LogError("lume: no Japanese interface font found (install fonts-ipafont-gothic); menus use the built-in font");
+    io.Fonts->AddFontDefault();
+  }
+  ImGui_ImplSDL2_InitForSDLRenderer(view.window);
+  ImGui_ImplSDLRenderer_Init(view.renderer);
+  initialised_ = true;
+  return true;
+}
+
+void SdlUi::Shutdown() {
+  if (!initialised_) return;
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  initialised_ = false;
+}
+
+float SdlUi::Scale() const {
+  SdlView view = view_();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(view.renderer, &width, &height);
+  return std::min(static_cast<float>(width) / view.frameWidth, static_cast<float>(height) / view.frameHeight);
+}
+
+float SdlUi::ToWindowX(int x) const {
+  SdlView view = view_();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(view.renderer, &width, &height);
+  return (width - view.frameWidth * Scale()) / 2 + x * Scale();
+}
+
+float SdlUi::ToWindowY(int y) const {
+  SdlView view = view_();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(view.renderer, &width, &height);
+  return (height - view.frameHeight * Scale()) / 2 + y * Scale();
+}
+
+void SdlUi::NewFrame() {
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+// The picture letterboxed into the window in window pixels, then the interface over it.
+void SdlUi::Draw(bool withInterface) {
+  SdlView view = view_();
+  SDL_RenderSetLogicalSize(view.renderer, 0, 0);
+  SDL_RenderSetScale(view.renderer, 1.0f, 1.0f);
+  SDL_SetRenderDrawColor(view.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(view.renderer);
+  float scale = Scale();
+  SDL_Rect target{static_cast<int>(ToWindowX(0)), static_cast<int>(ToWindowY(0)),
+                  static_cast<int>(view.frameWidth * scale), static_cast<int>(view.frameHeight * scale)};
+  if (view.frame) SDL_RenderCopyEx(view.renderer, view.frame, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+  if (withInterface) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  SDL_RenderPresent(view.renderer);
+  SDL_RenderSetLogicalSize(view.renderer, view.frameWidth, view.frameHeight);
+}
+
+void SdlUi::RunModal(const std::function<bool(bool closeRequested)>& step) {
+  if (!Ensure()) return;
+  for (;;) {
+    bool closeRequested = false;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 50)) {
+      do {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+      } while (SDL_PollEvent(&event));
+    }
+    NewFrame();
+    bool done = step(closeRequested);
+    ImGui::Render();
+    Draw(!done);
+    if (done) break;
+  }
+}
+
+int32_t SdlUi::TrackPopupMenu(const std::vector<MenuItem>& items, int32_t x, int32_t y) {
+  int32_t chosen = 0;
+  bool opened = false;
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
+    if (!opened) {
+      ImGui::OpenPopup("popup");
+      opened = true;
+    }
+    ImGui::SetNextWindowPos(ImVec2(ToWindowX(x), ToWindowY(y)));
+    if (!ImGui::BeginPopup("popup")) return true;
+    for (const MenuItem& item : items) {
+      if (ImGui::MenuItem(item.text.c_str(), nullptr, false, !item.grayed)) chosen = item.command;
+    }
+    ImGui::EndPopup();
+    return chosen != 0;
+  });
+  return chosen;
+}
+
+DialogResult SdlUi::ShowListDialog(const ListDialogSpec& spec) {
+  std::vector<std::string> lines = spec.lines;
+  int selection = std::clamp(spec.selection, 0, std::max(0, static_cast<int>(lines.size()) - 1));
+  DialogResult result{spec.cancelId, selection, {}};
+  bool done = false;
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) {
+      result = DialogResult{spec.cancelId, selection, {}};
+      return true;
+    }
+    ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSize(ImVec2(520, 420), ImGuiCond_Always);
+    bool open = true;
+    ImGui::Begin((spec.caption + "###list").c_str(), &open, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    int32_t pressed = 0;
+    if (ImGui::BeginListBox("##lines", ImVec2(-1, -40))) {
+      for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (ImGui::Selectable(lines[i].c_str(), i == selection, ImGuiSelectableFlags_AllowDoubleClick)) {
+          selection = i;
+          if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && !spec.buttons.empty()) {
+            pressed = spec.buttons.front().id;
+          }
+        }
+      }
+      ImGui::EndListBox();
+    }
+    for (size_t i = 0; i < spec.buttons.size(); ++i) {
+      if (i) ImGui::SameLine();
+      if (ImGui::Button(spec.buttons[i].label.c_str(), ImVec2(90, 0))) pressed = spec.buttons[i].id;
+    }
+    if (KeyPressed(ImGuiKey_Enter) && !spec.buttons.empty()) pressed = spec.buttons.front().id;
+    ImGui::End();
+    if (!open) pressed = spec.cancelId;
+    if (pressed == 0) return false;
+    auto button = std::find_if(spec.buttons.begin(), spec.buttons.end(),
+                               [&](const DialogButton& b) { return b.id == pressed; });
+    if (button != spec.buttons.end() && !button->ends) {
+      if (spec.onButton) spec.onButton(pressed, selection, lines);
+      return false;
+    }
+    result = DialogResult{pressed, selection, {}};
+    done = true;
+    return true;
+  });
+  return result;
+}
+
+std::optional<std::string> SdlUi::ShowEditDialog(const EditDialogSpec& spec) {
+  TextBuffer buffer(spec.text, spec.maxCharacters);
+  std::optional<std::string> result;
+  bool first = true;
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
+    ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    bool open = true;
+    ImGui::Begin((spec.caption + "###edit").c_str(), &open,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextUnformatted(spec.label.c_str());
+    if (first) ImGui::SetKeyboardFocusHere();
+    first = false;
+    bool confirmed = InputField("##value", buffer, 240);
+    confirmed |= ImGui::Button("OK", ImVec2(90, 0));
+    ImGui::SameLine();
+    bool cancelled = ImGui::Button("キャンセル", ImVec2(90, 0)) || !open;
+    ImGui::End();
+    if (confirmed) result = buffer.Text();
+    return confirmed || cancelled;
+  });
+  return result;
+}
+
+std::optional<std::string> SdlUi::EditTextInPlace(const std::string& text, int x, int y, int width, int height,
+                                                  int maxCharacters) {
+  TextBuffer buffer(text, maxCharacters);
+  std::optional<std::string> result;
+  bool first = true;
+  SdlView view = view_();
+  SDL_Rect inputRect{static_cast<int>(ToWindowX(x)), static_cast<int>(ToWindowY(y)),
+                     static_cast<int>(width * Scale()), static_cast<int>(height * Scale())};
+  SDL_SetTextInputRect(&inputRect);
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
+    ImGui::SetNextWindowPos(ImVec2(ToWindowX(x), ToWindowY(y)));
+    ImGui::SetNextWindowSize(ImVec2(width * Scale(), 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("##inplace", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize);
+    if (first) ImGui::SetKeyboardFocusHere();
+    first = false;
+    bool confirmed = InputField("##text", buffer, width * Scale());
+    ImGui::End();
+    ImGui::PopStyleVar();
+    if (confirmed) result = buffer.Text();
+    return confirmed;
+  });
+  (void)view;
+  return result;
+}
+
+std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsSpec& spec, const AskYesNo& ask) {
+  char cwd[4096] = {0};
+  const char* home = std::getenv("HOME");
+  std::string startFolder = home && *home ? home : (::getcwd(cwd, sizeof cwd) ? cwd : "/");
+  TextBuffer folder(startFolder, 1024);
+  TextBuffer name("", 255);
+  std::optional<std::string> result;
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
+    ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    bool open = true;
+    ImGui::Begin((spec.caption + "###saveas").c_str(), &open,
+                 ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextUnformatted("フォルダ");
+    InputField("##folder", folder, 420);
+    ImGui::TextUnformatted("ファイル名");
+    bool confirmed = InputField("##name", name, 420);
+    ImGui::TextDisabled("%s", spec.filterName.c_str());
+    confirmed |= ImGui::Button("保存", ImVec2(90, 0));
+    ImGui::SameLine();
+    bool cancelled = ImGui::Button("キャンセル", ImVec2(90, 0)) || !open;
+    ImGui::End();
+    if (cancelled) return true;
+    if (!confirmed || name.Text().empty()) return false;
+    std::string path = folder.Text();
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name.Text();
+    if (path.find('.', path.rfind('/') + 1) == std::string::npos && !spec.defaultExtension.empty()) {
+      path += "." + spec.defaultExtension;
+    }
+    if (FileExists(path) && !ask(path + " は既に存在します。\n上書きしますか?", spec.caption)) return false;
+    result = path;
+    return true;
+  });
+  return result;
+}
+
+void SdlUi::OpenListWindow(const ListWindowSpec& spec) {
+  window_ = spec;
+  windowSelection_ = 0;
+  windowOpen_ = Ensure();
+}
+
+void SdlUi::UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) {
+  window_.caption = caption;
+  window_.lines = lines;
+  windowSelection_ = selection;
+}
+
+void SdlUi::CloseListWindow() { windowOpen_ = false; }
+
+bool SdlUi::TakeEvent(const SDL_Event& event) {
+  if (!windowOpen_ || !initialised_) return false;
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
+  }
+}
+
+void SdlUi::DrawListWindow() {
+  ImGui::SetNextWindowPos(ImVec2(ToWindowX(10), ToWindowY(10)), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(ImVec2(300, 380), ImGuiCond_FirstUseEver);
+  bool open = true;
+  int32_t pressed = 0;
+  ImGui::Begin((window_.caption + "###listwindow").c_str(), &open, ImGuiWindowFlags_NoCollapse);
+  if (ImGui::BeginListBox("##lines", ImVec2(-1, -40))) {
+    for (int i = 0; i < static_cast<int>(window_.lines.size()); ++i) {
+      if (ImGui::Selectable(window_.lines[i].c_str(), i == windowSelection_)) windowSelection_ = i;
+    }
+    ImGui::EndListBox();
+  }
+  for (size_t i = 0; i < window_.buttons.size(); ++i) {
+    if (i) ImGui::SameLine();
+    if (ImGui::Button(window_.buttons[i].label.c_str(), ImVec2(90, 0))) pressed = window_.buttons[i].id;
+  }
+  ImGui::End();
+  if (!open) pressed = 2;
+  // The callback may close or refill the window: it runs after the frame is finished.
+  if (pressed && window_.onButton) {
+    auto onButton = window_.onButton;
+    int selection = windowSelection_;
+    ImGui::Render();
+    onButton(pressed, selection);
+    return;
+  }
+  ImGui::Render();
+}
+
+void SdlUi::PresentWithOverlay() {
+  if (!windowOpen_ || !Ensure()) {
+    Draw(false);
+    return;
+  }
+  NewFrame();
+  DrawListWindow();
+  Draw(true);
+}
+
+}  // namespace lume::platform

@@ -1,0 +1,98 @@
+// The modal and modeless interface drawn over the game's picture: pop-up menus, list dialogs,
+// value and text editors, the save-as dialog, and the modeless list window. The SDL backend
+// draws them with an immediate-mode interface over the presented picture and runs modal ones in
+// a loop of their own, so no logic step runs while one is open. The headless backend answers
+// them from the events file's queues (`menu`, `dialog`, `savefile`) and traces what was offered.
+// All texts are UTF-8; positions and rectangles are in the 800 x 600 picture's coordinates.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lume::platform {
+
+struct MenuItem {
+  int32_t command = 0;
+  std::string text;
+  bool grayed = false;
+};
+
+// Shows a pop-up menu with its top-left corner at (x, y), kept inside the picture. Returns the
+// chosen command, or 0 when the menu was dismissed. `name` identifies the menu in the trace.
+int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items, int32_t x, int32_t y);
+
+struct DialogButton {
+  int32_t id = 0;
+  std::string label;
+  bool ends = true;  // false: the button acts through `onButton` and the dialog stays open
+};
+
+struct ListDialogSpec {
+  std::string name;     // the dialog's resource name, for the trace
+  std::string caption;
+  std::vector<std::string> lines;
+  int selection = 0;
+  std::vector<DialogButton> buttons;  // the first is the default (double click, Return)
+  int32_t cancelId = 2;               // what closing the dialog or Escape ends with
+  // Called for buttons that do not end the dialog, with the selected line; may replace `lines`.
+  std::function<void(int32_t button, int selection, std::vector<std::string>& lines)> onButton;
+};
+
+struct DialogResult {
+  int32_t button = 0;  // the id of the button that ended the dialog
+  int selection = -1;
+  std::string text;
+};
+
+// Modal list dialog.
+DialogResult ShowListDialog(const ListDialogSpec& spec);
+
+struct EditDialogSpec {
+  std::string name;
+  std::string caption;
+  std::string label;     // the text shown above the field
+  std::string text;      // the field's initial text
+  int maxCharacters = 64;
+};
+
+// Modal dialog with one text field and OK / Cancel: the typed text, or nothing on Cancel.
+std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec);
+
+// A borderless one-line editor placed over `rect` (x, y, width, height): Return confirms with
+// at most `maxCharacters` characters, Escape cancels. Japanese input goes through the input
+// method of the desktop.
+std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int x, int y,
+                                           int width, int height, int maxCharacters);
+
+struct SaveAsSpec {
+  std::string caption;
+  std::string defaultExtension;  // without the dot
+  std::string filterName;        // e.g. "wav(*.wav)"
+};
+
+// The save-as dialog: a folder and a file name; an existing file is replaced only after a
+// Yes to the overwrite question. Returns the chosen path, or nothing when cancelled.
+std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec);
+
+// The modeless list window (one at a time). It is drawn over the picture at every presentation
+// and serviced by the message loop; button clicks arrive through `onButton`.
+struct ListWindowSpec {
+  std::string name;
+  std::string caption;
+  std::vector<std::string> lines;
+  std::vector<DialogButton> buttons;
+  std::function<void(int32_t button, int selection)> onButton;  // 2: the window's close box
+};
+void OpenListWindow(const ListWindowSpec& spec);
+void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection);
+void CloseListWindow();
+bool ListWindowOpen();
+
+// The first `maxCharacters` characters (code points) of UTF-8 `text`.
+std::string TruncateCharacters(const std::string& text, int maxCharacters);
+
+
+}  // namespace lume::platform

@@ -1,0 +1,81 @@
+// The dialog layer answered from the events file's queues.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/headless/scripted_answers.h"
+#include "platform/headless_options.h"
+#include "platform/platform.h"
+#include "platform/ui.h"
+
+namespace lume::platform {
+namespace {
+
+class HeadlessUiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(UseHeadlessBackend(HeadlessOptions{}, error)) << error;
+  }
+  ListDialogSpec List() {
+    ListDialogSpec spec;
+    spec.name = "IDD_DIALOG2";
+    spec.lines = {"a", "b", "c"};
+    spec.selection = 1;
+    spec.buttons = {{1, "JUMP", true}, {2, "ｷｬﾝｾﾙ", true}};
+    return spec;
+  }
+};
+
+TEST_F(HeadlessUiTest, ListDialogAnswers) {
+  struct Case {
+    const char* answer;  // nullptr: nothing queued
+    int32_t button;
+    int selection;
+  };
+  const Case cases[] = {
+      {"select 2", 1, 2}, {"ok", 1, 1}, {"cancel", 2, 1}, {nullptr, 2, 1}, {"select 3", 2, 1}, {"text \"x\"", 2, 1},
+  };
+  for (const Case& c : cases) {
+    HeadlessAnswers().dialogs.clear();
+    if (c.answer) HeadlessAnswers().dialogs.push_back(c.answer);
+    DialogResult result = ShowListDialog(List());
+    EXPECT_EQ(result.button, c.button) << (c.answer ? c.answer : "none");
+    EXPECT_EQ(result.selection, c.selection) << (c.answer ? c.answer : "none");
+  }
+}
+
+TEST_F(HeadlessUiTest, EditorsTakeTextAndKeepTheirLimit) {
+  HeadlessAnswers().dialogs = {"text 12345", "ok", "cancel", "text あいうえおかきくけこ"};
+  EditDialogSpec spec{"IDD_DIALOG3", "スイッチ設定ダイアログ", "変数名", "7", 16};
+  EXPECT_EQ(ShowEditDialog(spec), std::optional<std::string>("12345"));
+  EXPECT_EQ(ShowEditDialog(spec), std::optional<std::string>("7"));
+  EXPECT_EQ(ShowEditDialog(spec), std::nullopt);
+  EXPECT_EQ(EditTextInPlace("IDD_DIALOG_COMMENT", "", 320, 514, 340, 24, 4), std::optional<std::string>("あいうえ"));
+  EXPECT_EQ(EditTextInPlace("IDD_DIALOG_COMMENT", "old", 320, 514, 340, 24, 36), std::nullopt) << "nothing queued";
+}
+
+TEST_F(HeadlessUiTest, SaveAsAsksBeforeReplacingAFile) {
+  char folder[] = "/tmp/lume-saveas-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  std::string existing = std::string(folder) + "/voice.wav";
+  std::fclose(std::fopen(existing.c_str(), "w"));
+  SaveAsSpec spec{"名前を付けて保存する！", "wav", "wav(*.wav)"};
+
+  HeadlessAnswers().saveFiles = {std::string(folder) + "/new"};
+  EXPECT_EQ(ShowSaveAsDialog(spec), std::optional<std::string>(std::string(folder) + "/new.wav"));
+  HeadlessAnswers().saveFiles = {existing};
+  HeadlessAnswers().boxes = {BoxAnswer::No};
+  EXPECT_EQ(ShowSaveAsDialog(spec), std::nullopt);
+  HeadlessAnswers().saveFiles = {existing};
+  HeadlessAnswers().boxes = {BoxAnswer::Yes};
+  EXPECT_EQ(ShowSaveAsDialog(spec), std::optional<std::string>(existing));
+  HeadlessAnswers().saveFiles = {""};
+  EXPECT_EQ(ShowSaveAsDialog(spec), std::nullopt) << "cancel";
+  std::remove(existing.c_str());
+  ::rmdir(folder);
+}
+
+}  // namespace
+}  // namespace lume::platform

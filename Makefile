@@ -9,9 +9,10 @@ APT_PACKAGES = build-essential cmake ninja-build ccache pkg-config clang \
   libsdl2-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic \
   libjpeg62-turbo-dev libgif-dev libpng-dev libogg-dev libvorbis-dev \
   vorbis-tools sound-theme-freedesktop alsa-utils espeak-ng \
-  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
+  libsdl2-tests gdk-pixbuf-tests
 
-.PHONY: all deps configure build play test bench clean
+.PHONY: all deps configure build play test fuzz bench clean
 
 all: build
 
@@ -39,11 +40,33 @@ play: build
 	$(BUILD)/bin/lume-tool sample $(SAMPLE)
 	$(BUILD)/bin/lume $(SAMPLE)
 
-test: build
+# The fuzz targets run first, so the test runner's summary closes the output.
+test: build fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Each libFuzzer target (tests/fuzz/*_fuzz.cpp) runs for FUZZ_SECONDS, built with clang, ASan and
+# UBSan in a build folder of its own; a target's log is shown only when it finds a fault.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
+FUZZ_TARGETS = $(basename $(notdir $(wildcard tests/fuzz/*_fuzz.cpp)))
+
+fuzz: deps
+	@if ! command -v clang++ >/dev/null; then echo "fuzz: clang++ not found, fuzz targets skipped"; exit 0; fi; \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLUME_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) && \
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$target \
+	      >$(FUZZ_BUILD)/$$target.log 2>&1; then \
+	    echo "fuzz: $$target ran $(FUZZ_SECONDS) s without a fault"; \
+	  else \
+	    tail -n 60 $(FUZZ_BUILD)/$$target.log; echo "fuzz: $$target found a fault"; exit 1; \
+	  fi; \
+	done
 
 bench: build
 	$(BUILD)/bin/lume_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -34,8 +34,9 @@ void DescrambleTicBytes(std::span<uint8_t> bytes, uint32_t key);
 // True when the bytes begin as a bitmap, JPEG, GIF or PNG file does.
 bool IsKnownPictureHeader(std::span<const uint8_t> bytes);
 
-// Keys (below 2^24) under which the scrambled file begins with a known picture header. Usually
-// one; a JPEG header is short enough that a false key can turn up beside the true one.
+// Keys (below 2^24) under which the scrambled file begins with a known picture header, those
+// found from longer headers first. Usually one; a JPEG header is short enough that a false key
+// can turn up beside the true one.
 std::vector<uint32_t> TicKeyCandidates(std::span<const uint8_t> file);
 
 struct TicReadResult {

@@ -213,6 +213,28 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size
   return bytes;
 }
 
+std::optional<size_t> ReadFileInto(const std::string& name, std::span<uint8_t> into) {
+  std::string path = ResolvePath(name);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // One request; a regular file delivers all it has up to the size asked for. The loop only
+  // covers an interrupted or partial read.
+  size_t got = 0;
+  while (got < into.size()) {
+    ssize_t n = ::read(fd, into.data() + got, into.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return got;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name) {
   return ReadFilePrefix(name, SIZE_MAX);
 }

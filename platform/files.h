@@ -26,6 +26,11 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name);
 // cannot be opened.
 std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size_t maxBytes);
 
+// Reads the start of the file into `into` with one read request (as many bytes as the file
+// has, at most `into.size()`); returns the number of bytes read, nothing when the file cannot
+// be opened. Nothing is allocated.
+std::optional<size_t> ReadFileInto(const std::string& name, std::span<uint8_t> into);
+
 // Replaces the file with `bytes`: written to a temporary file in the same folder, flushed, then
 // renamed over the old one, so a crash never leaves half a file. Missing folders are created.
 bool WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes);

@@ -9,15 +9,21 @@ namespace lume::save {
 
 inline constexpr int ConfigValueCount = 34;
 inline constexpr int ConfigFullScreen = 1;
+inline constexpr int GlobalFlagCount = 10;
+inline constexpr int MessageFlagCount = 40000;
 
 struct SystemTables {
   std::array<int32_t, ConfigValueCount> ConfigValues{};
   std::array<int32_t, ConfigValueCount> DefaultConfig{};
+  // The script's ten persistent flags, stored at the start of the ".ev" file.
+  std::array<uint8_t, GlobalFlagCount> GlobalFlags{};
+  // One byte per message number: 1 once the message was read to its end ("data\sys\hd.dat").
+  std::array<uint8_t, MessageFlagCount> ReadMessageFlags{};
   void reset();
 };
 extern SystemTables System;
 
-// The system files' part of the `--state` object.
+// The system files' part of the `--state` object: `GlobalFlags` and `ReadMessageFlagsSet`.
 std::string StateJsonFields();
 
 void LoadReadFlags();

@@ -1,6 +1,10 @@
-// The interpreter's state. Until packages are read no script code is resident, so every frame
-// reports the script as ended.
-#include "script/script.h"
+// The run loop and the wait states.
+#include "script/interpreter.h"
+
+#include "app/app.h"
+#include "script/bytecode.h"
+#include "script/handlers.h"
+#include "script/opcode_table.h"
 
 namespace lume::script {
 
@@ -9,11 +13,98 @@ InterpreterState Interpreter;
 void InterpreterState::reset() { *this = InterpreterState{}; }
 
 std::string StateJsonFields() {
-  return ",\"WaitState\":" + std::to_string(Interpreter.WaitState) + ",\"ip\":0";
+  std::string json = ",\"WaitState\":" + std::to_string(Interpreter.WaitState);
+  json += ",\"ip\":" + std::to_string(Interpreter.Ip);
+  json += ",\"switches\":[";
+  for (int i = 0; i < SwitchCount; ++i) {
+    if (i) json += ',';
+    json += std::to_string(Interpreter.Switches[i]);
+  }
+  json += "]";
+  return json;
 }
 
-int LoadPackage(const std::string&) { return 0; }
-int LoadGamePackage() { return 0; }
-int RunScriptFrame() { return 0; }
+void ResetInterpreter() {
+  // TODO(#7): the message history, `ColourSettings`, the layer file names, the fill colour and
+  // `ScreenCanvases` 1 filled black. TODO(#8): the six `ChannelState` records.
+  Interpreter.SkipMode = 0;
+  Interpreter.RememberedSpeaker = -1;
+  Interpreter.Ip = 0;
+}
+
+bool IsCurrentOpcode(uint8_t opcode) { return Interpreter.CurrentOpcode == opcode; }
+
+int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelow(n)); }
+
+void NotifySwitchChanged(int32_t) {}
+
+namespace {
+
+// One row per wait state: its step (1 while busy), and whether the frame ends when it
+// completes. A state without a step here completes at once: its step comes with the Part that
+// sets it (#7 for states 2 to 10 and 12), and until then nothing sets it.
+struct WaitStateRow {
+  int (*step)();
+  bool doneEndsFrame;
+};
+
+constexpr WaitStateRow WaitStateRows[] = {
+    {nullptr, false},      // 0 none
+    {MessageStep, false},  // 1 message (TODO(#8): the voice stops when it is done)
+    {nullptr, false},      // 2 choice menu
+    {nullptr, false},      // 3 map menu
+    {nullptr, true},       // 4 fade from ScreenCanvases 1
+    {nullptr, true},       // 5 fade to the fill colour
+    {nullptr, true},       // 6 fade to the composed scene
+    {nullptr, true},       // 7 slide in
+    {nullptr, true},       // 8 slide out
+    {nullptr, false},      // 9 mosaic in
+    {nullptr, false},      // 10 mosaic out
+    {nullptr, false},      // 11 tick target (below)
+    {nullptr, true},       // 12 sprites
+};
+
+}  // namespace
+
+int StepWaitState() {
+  int32_t state = Interpreter.WaitState;
+  if (state == 0) return 0;
+  if (state == 11) {
+    if (static_cast<int32_t>(app::Ticks.TickCounter.load()) < Interpreter.TickTarget) {
+      app::Shell.SkipPresent = 1;
+      return 1;
+    }
+    Interpreter.WaitState = 0;
+    return 0;
+  }
+  // A value outside the table (never set by the program) is no wait at all.
+  if (state < 0 || state > 12) {
+    Interpreter.WaitState = 0;
+    return 0;
+  }
+  const WaitStateRow& row = WaitStateRows[state];
+  if (row.step && row.step()) return 1;
+  Interpreter.WaitState = 0;
+  return row.doneEndsFrame ? 1 : 0;
+}
+
+int RunScriptFrame() {
+  Interpreter.EndOfFrame = FrameEnd::None;
+  // The scene driver's cell-slot step runs here first, once the scene driver exists.
+  if (app::Ticks.WaitCountdown.load() != 0) return 1;
+  if (StepWaitState()) return 1;
+  for (uint32_t executed = 0; executed < Interpreter.InstructionBudget; ++executed) {
+    uint32_t ip = Interpreter.Ip;
+    if (ip >= CodeSize) return 0;
+    uint8_t opcode = Package.Code[ip];
+    Interpreter.Ip = ip + 1;
+    Interpreter.OpcodeOffset = ip;
+    Interpreter.PreviousOpcode = Interpreter.CurrentOpcode;
+    Interpreter.CurrentOpcode = opcode;
+    ExecuteOpcode(opcode);
+    if (Interpreter.EndOfFrame != FrameEnd::None) return Interpreter.EndOfFrame == FrameEnd::Frame ? 1 : 0;
+  }
+  return 1;
+}
 
 }  // namespace lume::script

@@ -1,0 +1,56 @@
+// Jumps, the one-level call, the conditional skip, `SwGoto`, the choice jump and the end.
+#include <string>
+
+#include "app/app.h"
+#include "script/handlers.h"
+#include "script/script.h"
+
+namespace lume::script {
+
+// 0x0A: the return point is the byte after this instruction. There is one `ReturnOffset`, so
+// a call inside a called routine replaces it.
+void Call(const Operands& ops) {
+  // TODO(#7): when the previous instruction was the sprite run "s" with an interval of 0, the
+  // cross-fade badge (`FadeBadge`) is set first.
+  Interpreter.ReturnOffset = static_cast<int32_t>(Interpreter.Ip);
+  JumpToOffset(ops.value[0]);
+}
+
+void GotoLabel(const Operands& ops) { JumpToLabel(ops.value[0]); }
+
+void Goto(const Operands& ops) { JumpToOffset(ops.value[0]); }
+
+void Return(const Operands&) { JumpToOffset(Interpreter.ReturnOffset); }
+
+// 0x0C: a true condition skips the next 5 bytes (the jump the scenario compiler puts there),
+// whatever they hold.
+void SkipIf(const Operands& ops) {
+  if (!ops.value[0]) return;
+  if (Interpreter.Ip > CodeSize - 5) {
+    RanOffTheEnd();
+    return;
+  }
+  Interpreter.Ip += 5;
+}
+
+// 0x1D: the labels are read from the list in the code image, so a list of any length is safe.
+void SwGoto(const Operands& ops) {
+  int32_t value = SwitchValue(ops.value[0]);
+  if (value < 0 || value >= ops.count) {
+    std::string text = "値(" + std::to_string(value) + ")が、分岐先範囲(0～" + std::to_string(ops.count) + ")外です";
+    app::ErrorBox(text, "SwGoto:パラメーターエラー");
+    return;
+  }
+  JumpToLabel(Int32At(ops.listAt + static_cast<uint32_t>(value) * 4));
+}
+
+// "3": the label of the choice just answered. With no item chosen (or one outside the items)
+// there is nothing to jump to and the script goes on after the instruction.
+void ChoiceJump(const Operands&) {
+  int32_t item = Menu.SelectedItem;
+  if (item >= 0 && item < Menu.ItemCount && item < MaxMenuItems) JumpToLabel(Menu.ChoiceLabels[item]);
+}
+
+void End(const Operands&) { Interpreter.EndOfFrame = FrameEnd::Script; }
+
+}  // namespace lume::script

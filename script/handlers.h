@@ -1,0 +1,60 @@
+// The instruction handlers built with the interpreter. Each receives its operands decoded (in
+// the order of its operand kinds in the opcode table).
+#pragma once
+
+#include <optional>
+
+#include "script/operands.h"
+
+namespace lume::script {
+
+// Control flow.
+void Call(const Operands& ops);
+void GotoLabel(const Operands& ops);
+void SkipIf(const Operands& ops);
+void Goto(const Operands& ops);
+void Return(const Operands& ops);
+void SwGoto(const Operands& ops);
+void ChoiceJump(const Operands& ops);
+void End(const Operands& ops);
+
+// Switch arithmetic and switches set from the program's state.
+void SwSet(const Operands& ops);
+void SwAdd(const Operands& ops);
+void SwSub(const Operands& ops);
+void SwCalc(const Operands& ops);
+void SwRandom(const Operands& ops);
+void MinPos(const Operands& ops);
+void MaxPos(const Operands& ops);
+void MinPosRandom(const Operands& ops);
+void MaxPosRandom(const Operands& ops);
+void SwInput(const Operands& ops);
+void SwGlobalFlag(const Operands& ops);
+void SwAnyGlobalFlag(const Operands& ops);
+void SwFirstRun(const Operands& ops);
+void SwSkipMode(const Operands& ops);
+void SetGlobalFlag(const Operands& ops);
+
+// Mode changes and waits.
+void ToTitle(const Operands& ops);
+void SlotMachine(const Operands& ops);
+void EndReplay(const Operands& ops);
+void Wait(const Operands& ops);
+void SetTicks(const Operands& ops);
+void WaitTicks(const Operands& ops);
+void AnimationOn(const Operands& ops);
+
+// The message instruction's reading of its pages.
+void MessageInstruction(const Operands& ops);
+void EndOfMessage(const Operands& ops);
+int MessageStep();
+
+// The switch arithmetic, exposed for tests: two's-complement results for every input.
+int32_t WrappingAdd(int32_t a, int32_t b);
+int32_t WrappingSub(int32_t a, int32_t b);
+int32_t WrappingMul(int32_t a, int32_t b);
+// Signed division truncating toward zero; INT32_MIN / -1 wraps to INT32_MIN; nothing when the
+// divisor is 0.
+std::optional<int32_t> WrappingDiv(int32_t a, int32_t b);
+
+}  // namespace lume::script

@@ -1,0 +1,159 @@
+// The opcode table. Operand kinds are written in bytecode order (see opcode_table.h); the
+// decoder of each opcode is generated from them. `Ends` marks instructions that always end the
+// frame. The last column says what of an instruction's effect is built elsewhere.
+#include "script/opcode_table.h"
+
+#include <array>
+
+#include "script/handlers.h"
+
+namespace lume::script {
+namespace {
+
+// The effect is built elsewhere (see the entry's last column); the operands are decoded.
+void Pending(const Operands&) {}
+void NoOperation(const Operands&) {}
+
+inline constexpr bool Ends = true;
+
+template <KindList Kinds, Handler Run, bool EndsFrame = false>
+constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nullptr) {
+  return {code, name, Kinds.text, pending, &Execute<Kinds, Run, EndsFrame>};
+}
+
+constexpr const char* Scene = "scene commands (#7)";
+constexpr const char* Window = "message window (#7)";
+constexpr const char* Menus = "choices and map (#7)";
+constexpr const char* Sound = "sound channels (#8)";
+constexpr const char* Cells = "scene driver (cell slots)";
+constexpr const char* Events = "event replay screen";
+constexpr const char* CgTable = "system files (CG table)";
+
+constexpr OpcodeInfo OpcodeList[] = {
+    Op<"VVVVVV", Pending, Ends>(0x06, "FadeInScene", Scene),
+    Op<"VVVVVV", Pending, Ends>(0x07, "FadeToFill", Scene),
+    Op<"O", Call>(0x0A, "Call", "scene commands (#7): FadeBadge after a sprite run of interval 0"),
+    Op<"L", GotoLabel>(0x0B, "GotoLabel"),
+    Op<"C", SkipIf>(0x0C, "SkipIf"),
+    Op<"V", Wait, Ends>(0x17, "Wait"),
+    Op<"WV", SwSet>(0x1A, "SwSet"),
+    Op<"WV", SwAdd>(0x1B, "SwAdd"),
+    Op<"WV", SwSub>(0x1C, "SwSub"),
+    Op<"WG", SwGoto>(0x1D, "SwGoto"),
+    Op<"WV", SwRandom>(0x1E, "SwRandom"),
+    Op<"", Return>(0x20, "Return"),
+    Op<"ISM", MessageInstruction, Ends>(0x27, "Message",
+                                         "message window (#7): name centring, drawing, reveal, history, day badge"),
+    Op<"", EndOfMessage>(0x29, "MessageEnd", "message window (#7): current speaker and voice name cleared"),
+    Op<"", NoOperation>(0x2B, "Nop"),
+    Op<"", Pending, Ends>(0x2C, "HideWindow", Window),
+    Op<"O", Goto>(0x31, "Goto"),
+    Op<"H", Pending, Ends>(0x32, "Choice", Menus),
+    Op<"", ChoiceJump, Ends>(0x33, "ChoiceJump"),
+    Op<"VVV", Pending>(0x34, "SetFillColour", Scene),
+    Op<"", Pending, Ends>(0x35, "ShowScene", Scene),
+    Op<"VVVVVV", Pending, Ends>(0x36, "FadeToScene", Scene),
+    Op<"VVVVVVV", Pending>(0x37, "LayerBlit", Scene),
+    Op<"VVVVVVVVVV", Pending>(0x38, "LayerBlitKeyed", Scene),
+    Op<"VVVVVVVVVVV", Pending>(0x39, "LayerBlitAlpha", Scene),
+    Op<"VS", Pending>(0x3A, "LoadLayer", Scene),
+    Op<"VVVVVV", Pending, Ends>(0x3B, "MosaicIn", Scene),
+    Op<"VVVVVV", Pending, Ends>(0x3C, "MosaicOut", Scene),
+    Op<"WIV", SwCalc>(0x3D, "SwCalc"),
+    Op<"VVVVVVVVVV", Pending>(0x3E, "LayerBlitShadow", Scene),
+    Op<"VVVVVVV", Pending>(0x3F, "SetShadow", Scene),
+    Op<"VVVVVVVVVV", Pending>(0x40, "DefineCells", Cells),
+    Op<"VVVVVVVVVV", Pending>(0x41, "DefineCells2", Cells),
+    Op<"VVVVV", Pending>(0x42, "ShowCell", Cells),
+    Op<"BVV", Pending, Ends>(0x43, "SlideIn", Scene),
+    Op<"BVV", Pending, Ends>(0x44, "SlideOut", Scene),
+    Op<"SV", Pending>(0x45, "PlayMusic", Sound),
+    Op<"I", Pending>(0x46, "FadeMusic", Sound),
+    Op<"WSV", Pending>(0x47, "PlayVoice", Sound),
+    Op<"I", Pending>(0x49, "FadeVoice", Sound),
+    Op<"VSV", Pending>(0x4A, "PlayEffectInSkip", Sound),
+    Op<"VSV", Pending>(0x4B, "PlayEffect", Sound),
+    Op<"VI", Pending>(0x4C, "FadeEffect", Sound),
+    Op<"VVV", Pending>(0x4D, "TextColour", Window),
+    Op<"VVV", Pending>(0x4E, "NameColour", Window),
+    Op<"VVV", Pending>(0x4F, "ItemColour", Menus),
+    Op<"VVV", Pending>(0x50, "ItemOtherColour", Menus),
+    Op<"", ToTitle, Ends>(0x51, "ToTitle", "sound channels (#8): PauseAllChannels"),
+    Op<"V", SetTicks>(0x52, "SetTicks"),
+    Op<"V", WaitTicks, Ends>(0x53, "WaitTicks"),
+    Op<"VVV", Pending>(0x54, "HistoryColour", Window),
+    Op<"VVV", Pending>(0x55, "ShadowColour", Window),
+    Op<"I", Pending>(0x56, "EventSet", Events),
+    Op<"I", Pending>(0x57, "EventSet2", Events),
+    Op<"", EndReplay>(0x58, "EndReplay", "sound channels (#8): PauseAllChannels; scene driver: cell slots cleared"),
+    Op<"W", Pending>(0x59, "ExEventSet", Events),
+    Op<"I", Pending>(0x5A, "CgSet", CgTable),
+    Op<"I", Pending>(0x5B, "CgSet2", CgTable),
+    Op<"", NoOperation>(0x5C, "Nop2"),
+    Op<"VVVV", Pending>(0x5D, "AppendFrame", Cells),
+    Op<"VVVV", Pending>(0x5E, "StartCells", Cells),
+    Op<"VVV", Pending>(0x5F, "StopCells", Cells),
+    Op<"VV", Pending>(0x60, "ClearCells", Cells),
+    Op<"W", SetGlobalFlag>(0x61, "SetGlobalFlag"),
+    Op<"W", Pending, Ends>(0x62, "Map", Menus),
+    Op<"W", SlotMachine, Ends>(0x63, "SlotMachine", "slot machine screen: its entry (canvases kept, return mode, sounds paused)"),
+    Op<"WX", MinPos>(0x64, "MinPos"),
+    Op<"WX", MaxPos>(0x65, "MaxPos"),
+    Op<"WX", MinPosRandom>(0x66, "MinPosRandom"),
+    Op<"WX", MaxPosRandom>(0x67, "MaxPosRandom"),
+    Op<"VVVVVVVVV", Pending>(0x68, "LayerStretch", Scene),
+    Op<"W", SwInput>(0x69, "SwInput"),
+    Op<"VVV", Pending>(0x6A, "FillScene", Scene),
+    Op<"", Pending>(0x6B, "CrossFadeBegin", Scene),
+    Op<"", Pending>(0x6C, "CrossFadeKeep", Scene),
+    Op<"V", Pending, Ends>(0x6D, "CrossFadeStep", Scene),
+    Op<"", Pending>(0x6E, "SceneFromScreen", Scene),
+    Op<"", Pending>(0x6F, "HideSprites", Scene),
+    Op<"VVVVVVVVVV", Pending>(0x70, "SpriteSetup", Scene),
+    Op<"VVVVVV", Pending>(0x71, "SpriteFadeIn", Scene),
+    Op<"VVVV", Pending>(0x72, "SpriteFadeOut", Scene),
+    Op<"V", Pending, Ends>(0x73, "SpriteRun", Scene),
+    Op<"WVVV", Pending>(0x74, "BlindsColumns", "scene commands (#7), including its end of the frame"),
+    Op<"", AnimationOn>(0x75, "AnimationOn"),
+    Op<"WVVV", Pending>(0x76, "BlindsRows", "scene commands (#7), including its end of the frame"),
+    Op<"WV", Pending>(0x77, "MaskWipeH", "scene commands (#7), including its end of the frame"),
+    Op<"WV", Pending>(0x78, "MaskWipeV", "scene commands (#7), including its end of the frame"),
+    Op<"VW", SwGlobalFlag>(0x79, "SwGlobalFlag"),
+    Op<"W", SwAnyGlobalFlag>(0x7A, "SwAnyGlobalFlag"),
+    Op<"S", Pending>(0x7B, "PlayMovie", "movie playback"),
+    Op<"W", SwFirstRun>(0x7C, "SwFirstRun"),
+    Op<"W", SwSkipMode>(0x7D, "SwSkipMode"),
+    Op<"", End>(0x7E, "End"),
+};
+
+void OneByteNoOperation() {}
+
+constexpr std::array<void (*)(), 256> Dispatch = [] {
+  std::array<void (*)(), 256> table{};
+  table.fill(&OneByteNoOperation);
+  for (const OpcodeInfo& info : OpcodeList) table[info.code] = info.execute;
+  return table;
+}();
+
+constexpr std::array<const OpcodeInfo*, 256> ByCode = [] {
+  std::array<const OpcodeInfo*, 256> table{};
+  for (const OpcodeInfo& info : OpcodeList) table[info.code] = &info;
+  return table;
+}();
+
+}  // namespace
+
+std::span<const OpcodeInfo> Opcodes() { return OpcodeList; }
+
+const OpcodeInfo* FindOpcode(uint8_t code) { return ByCode[code]; }
+
+const OpcodeInfo* FindOpcode(std::string_view name) {
+  for (const OpcodeInfo& info : OpcodeList) {
+    if (name == info.name) return &info;
+  }
+  return nullptr;
+}
+
+void ExecuteOpcode(uint8_t code) { Dispatch[code](); }
+
+}  // namespace lume::script

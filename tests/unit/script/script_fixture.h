@@ -1,0 +1,105 @@
+// Shared set-up for the script tests: fresh tables, the headless backend with a trace file (so
+// message boxes can be checked), and a small builder of bytecode.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/files.h"
+#include "platform/headless_options.h"
+#include "platform/platform.h"
+#include "platform/trace_sink.h"
+#include "save/save.h"
+#include "script/script.h"
+
+namespace lume::script::test {
+
+// Bytecode written by hand: opcodes, Int32s, `ValueOperand`s and Strings.
+class Code {
+ public:
+  Code& Op(uint8_t opcode) { return Byte(opcode); }
+  Code& Byte(uint8_t value) {
+    bytes.push_back(value);
+    return *this;
+  }
+  Code& Int(int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+    return *this;
+  }
+  Code& Value(uint8_t kind, int32_t payload) { return Byte(kind).Int(payload); }
+  Code& Imm(int32_t value) { return Value(0, value); }
+  Code& Sw(int32_t index) { return Value(1, index); }
+  Code& End() { return Value(2, 0); }
+  Code& Str(const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return Byte(0);
+  }
+  size_t size() const { return bytes.size(); }
+  std::vector<uint8_t> bytes;
+};
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app::Ticks.reset();
+    app::Shell.reset();
+    app::Input.reset();
+    app::SetGameRandomSeed(12345);
+    save::System.reset();
+    Package.reset();
+    Interpreter.reset();
+    MessageWindow.reset();
+    Menu.reset();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("lume-script-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    app::Shell.ProgramFolder = folder_.string() + "/";
+    platform::HeadlessOptions options;
+    options.traceFile = (folder_ / "trace.jsonl").string();
+    std::string error;
+    ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
+    ASSERT_EQ(platform::CreateMainWindow(platform::WindowSpec{}, app::Shell.ProgramFolder),
+              platform::CreateWindowResult::Created);
+  }
+
+  void TearDown() override {
+    platform::ShutdownBackend();
+    std::filesystem::remove_all(folder_);
+  }
+
+  // Puts `code` at offset 0 of the code image and the instruction pointer there.
+  void Load(const Code& code) {
+    std::memcpy(Package.Code.data(), code.bytes.data(), code.bytes.size());
+    Interpreter.Ip = 0;
+  }
+
+  // Runs frames until the script ends (or `limit` frames), returning the frames run.
+  int RunUntilEnd(int limit = 100) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      if (!RunScriptFrame()) return frame;
+    }
+    return limit;
+  }
+
+  std::string Trace() {
+    platform::CloseTrace();
+    auto bytes = platform::ReadWholeFile((folder_ / "trace.jsonl").string());
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+  }
+
+  void WriteGameFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(platform::WriteWholeFile((folder_ / name).string(), bytes));
+  }
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace lume::script::test

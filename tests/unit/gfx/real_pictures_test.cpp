@@ -41,7 +41,7 @@ struct Reference {
   std::vector<uint8_t> rgb;
 };
 
-std::string Run(const std::string& command) {
+std::string RunCommand(const std::string& command) {
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return out;
@@ -53,16 +53,19 @@ std::string Run(const std::string& command) {
 }
 
 std::optional<Reference> ImageMagickReading(const fs::path& path) {
-  // PNG files with a gamma chunk are taken as they are stored, as our reader takes them.
-  std::string options = path.extension() == ".png" ? " -set colorspace sRGB" : "";
   std::string frame = "'" + path.string() + "[0]'";
-  std::string size = Run(std::string(Convert) + " " + frame + " -format '%w %h %W %H %X %Y' info: 2>/dev/null");
+  std::string size =
+      RunCommand(std::string(Convert) + " " + frame + " -format '%w %h %W %H %X %Y %[colorspace]' info: 2>/dev/null");
   Reference r;
-  if (std::sscanf(size.c_str(), "%d %d %d %d %d %d", &r.width, &r.height, &r.screenWidth, &r.screenHeight, &r.left,
-                  &r.top) != 6) {
+  char colourSpace[32] = {};
+  if (std::sscanf(size.c_str(), "%d %d %d %d %d %d %31s", &r.width, &r.height, &r.screenWidth, &r.screenHeight, &r.left,
+                  &r.top, colourSpace) != 7) {
     return std::nullopt;
   }
-  std::string rgb = Run(std::string(Convert) + " " + frame + options + " -depth 8 rgb:- 2>/dev/null");
+  // A PNG whose gamma chunk says linear is taken as stored, as our reader takes it, not
+  // converted to sRGB.
+  std::string options = std::string(colourSpace) == "RGB" ? " -set colorspace sRGB" : "";
+  std::string rgb = RunCommand(std::string(Convert) + " " + frame + options + " -depth 8 rgb:- 2>/dev/null");
   r.rgb.assign(rgb.begin(), rgb.end());
   if (r.rgb.size() != static_cast<size_t>(r.width) * r.height * 3) return std::nullopt;
   return r;
@@ -166,6 +169,59 @@ TEST(RealPicturesTest, DecodeAsImageMagickDoesAndSurviveTicWrapping) {
   for (platform::PictureFormat format : {platform::PictureFormat::Bitmap, platform::PictureFormat::Jpeg,
                                          platform::PictureFormat::Gif, platform::PictureFormat::Png}) {
     EXPECT_GE(compared[static_cast<int>(format)], 3) << "format " << static_cast<int>(format);
+  }
+}
+
+// Variants that the shipped files may lack, made by ImageMagick from one of them: grey and
+// CMYK and progressive JPEG, PNG of every colour type with depths 1 to 16 and interlacing,
+// interlaced GIF, run-length (RLE8), 16-bit and 32-bit bitmaps. ImageMagick writes no RLE4;
+// the bitmap tests cover it.
+TEST(RealPicturesTest, ImageMagickVariantsDecodeAlike) {
+  fs::path source = fs::path(SdlPictures) / "sample.bmp";
+  if (!fs::exists(Convert) || !fs::exists(source)) GTEST_SKIP() << "needs ImageMagick and libsdl2-tests";
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string folder = testing::ScratchFolder(std::string("variants.") + test->name());
+  struct Variant {
+    const char* name;
+    const char* options;
+    const char* format = "";  // ImageMagick's format prefix where the extension is not enough
+    int tolerance = 0;
+  };
+  const Variant variants[] = {
+      {"grey.jpg", "-colorspace Gray"},
+      {"cmyk.jpg", "-colorspace CMYK"},
+      {"progressive.jpg", "-interlace JPEG -quality 70"},
+      {"subsampled.jpg", "-sampling-factor 2x2 -quality 50"},
+      {"grey1.png", "-colorspace Gray -depth 1 -define png:bit-depth=1"},
+      {"grey4.png", "-colorspace Gray -depth 4 -define png:bit-depth=4"},
+      // ImageMagick cuts 16-bit grey samples to their high byte; we round (as it does for colour).
+      {"grey16.png", "-colorspace Gray -depth 16", "", 1},
+      {"grey-alpha.png", "-colorspace Gray -alpha set -channel A -evaluate set 50% +channel"},
+      {"rgb16.png", "-depth 16"},
+      {"rgba.png", "-alpha set -channel A -evaluate set 30% +channel"},
+      {"palette.png", "-colors 16", "PNG8:"},
+      {"interlaced.png", "-interlace PNG"},
+      {"interlaced.gif", "-interlace Line"},
+      {"few-colours.gif", "-colors 5"},
+      {"rle8.bmp", "-colors 200 -compress RLE", "BMP3:"},
+      {"rgb565.bmp", "-type TrueColor -define bmp:subtype=RGB565"},
+      {"rgb555.bmp", "-type TrueColor -define bmp:subtype=RGB555"},
+      {"argb.bmp", "-alpha set -define bmp:subtype=ARGB32"},
+      {"palette1.bmp", "-monochrome", "BMP3:"},
+  };
+  for (const Variant& variant : variants) {
+    SCOPED_TRACE(variant.name);
+    fs::path file = folder + variant.name;
+    RunCommand(std::string(Convert) + " '" + source.string() + "' " + variant.options + " '" + variant.format +
+               file.string() + "' 2>/dev/null");
+    ASSERT_TRUE(fs::exists(file));
+    std::optional<Reference> reference = ImageMagickReading(file);
+    ASSERT_TRUE(reference);
+    std::vector<uint8_t> bytes = ReadFile(file);
+    platform::PictureDecodeResult ours = platform::DecodePicture(bytes);
+    ASSERT_TRUE(ours.picture) << ours.reason;
+    int tolerance = file.extension() == ".jpg" ? 2 : variant.tolerance;
+    EXPECT_TRUE(MatchesReference(*ours.picture, *reference, file.extension() == ".gif", tolerance));
   }
 }
 

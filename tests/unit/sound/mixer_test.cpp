@@ -2,6 +2,7 @@
 // conversion and the streaming buffer's notifications.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -193,6 +194,52 @@ TEST(HeadlessAudio, MixesOneTickPerTickAndWritesWhatItMixed) {
   std::vector<int16_t> sine = Sine(100, 3000);
   for (size_t i = 0; i < samples.size(); ++i) ASSERT_EQ(samples[i], sine[i % sine.size()]) << i;
   std::filesystem::remove_all(pattern);
+}
+
+}  // namespace
+}  // namespace lume::platform
+
+namespace lume::platform {
+namespace {
+
+// As on the sound card: a mixing thread of its own while the game makes, plays, changes and
+// frees buffers and the music worker refills the streaming buffer. Meant for the TSan build.
+TEST(MixerThreads, MixingThreadAndGameShareBuffersThroughAtomicsOnly) {
+  Mixer mixer;
+  std::atomic<bool> running{true};
+  std::thread card([&] {
+    std::vector<int16_t> out(2 * 256);
+    while (running.load()) mixer.Mix(out.data(), 256);
+  });
+  EventSet events;
+  SoundBufferId stream = mixer.CreateStreamBuffer(4096);
+  const StreamNotification positions[] = {{0, &events, 1}, {2048, &events, 2}};
+  ASSERT_TRUE(mixer.SetNotifications(stream, positions));
+  std::thread worker([&] {
+    std::vector<uint8_t> half(2048, 3);
+    for (;;) {
+      int index = events.WaitAny();
+      if (index == 0) return;
+      mixer.WriteStream(stream, index == 1 ? 2048 : 0, half);
+    }
+  });
+  mixer.Play(stream, true);
+  const std::vector<uint8_t> bytes = sound::testing::ToBytes(Sine(2000, 1000));
+  for (int round = 0; round < 300; ++round) {
+    SoundBufferId id = mixer.CreateStaticBuffer(MixerFormat, bytes);
+    mixer.SetVolume(id, -round * 10);
+    mixer.Play(id, round % 2 == 0);
+    mixer.SetPosition(id, 400);
+    EXPECT_NE(mixer.Volume(id), 1);
+    mixer.Status(id);
+    mixer.Stop(id);
+    mixer.ReleaseBuffer(id);
+  }
+  running = false;
+  card.join();
+  events.Signal(0);
+  worker.join();
+  mixer.ReleaseBuffer(stream);
 }
 
 }  // namespace

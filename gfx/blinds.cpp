@@ -99,7 +99,9 @@ int BlindsVertical(Canvas& target, const Canvas& a, const Canvas& b, int32_t ban
     weights[j] = static_cast<uint16_t>(last.weight);
   }
   const transition::FrameArea area = transition::DrawableArea(target, a, b);
-  for (int32_t r = 0; r < area.height; ++r) transition::ComposeRow(target, a, b, r, area.width, weights);
+  rows::ComposePlan plan;
+  rows::PlanCompose(plan, weights, area.width);
+  for (int32_t r = 0; r < area.height; ++r) transition::ComposeRow(target, a, b, r, plan);
   const bool complete = state.mode == DownwardOrRightward
                             ? last.position == 0
                             : static_cast<int64_t>(state.progress) - (FrameWidth - 1) / n >= n + SoftLines;

@@ -26,6 +26,17 @@ void WriteWeights(TransitionStateRecord& state, int32_t frameSize) {
   for (int32_t i = 0; i < SoftEdge; ++i) state.weights[frameSize + i] = static_cast<uint16_t>(256 - 4 * i);
 }
 
+// The weights a vertical start writes, as a formula: 256 up to index 599, then 256 - 4i down to
+// 4 at 663, then 0, which is 2656 - 4 * index limited to 0..256.
+constexpr int32_t VerticalRampTop = 4 * FrameHeight + 256;
+
+bool HoldsVerticalStartWeights(const TransitionStateRecord& state) {
+  for (int32_t i = 0; i < TransitionWeightCount; ++i) {
+    if (state.weights[i] != std::clamp(VerticalRampTop - 4 * i, 0, 256)) return false;
+  }
+  return true;
+}
+
 void Start(TransitionStateRecord& state, int32_t arg, int32_t bandSize) {
   state.bandSize = bandSize;
   state.progress = 0;
@@ -71,15 +82,29 @@ int MaskWipeVertical(Canvas& target, const Canvas& a, const Canvas& b, const Can
   if (largest == 0) state.done = 1;
 
   const transition::FrameArea area = transition::DrawableArea(target, a, b);
-  if (area.width > 0 && area.height > 0) {
-    const transition::PaddedWeights table(state);
-    const bool downward = state.mode == DownwardOrRightward;
-    uint16_t weights[FrameWidth];
+  if (area.width <= 0 || area.height <= 0) return state.done;
+  const bool downward = state.mode == DownwardOrRightward;
+  if (HoldsVerticalStartWeights(state)) {
+    // The weight of column c in row r is the ramp at start[c] + offset(r): computed rather than
+    // looked up, byte by byte, so a row is one pass of arithmetic and blending.
+    int16_t base[FrameWidth * 3];
+    for (int32_t c = 0; c < area.width; ++c) {
+      base[3 * c] = base[3 * c + 1] = base[3 * c + 2] = static_cast<int16_t>(VerticalRampTop - 4 * start[c]);
+    }
     for (int32_t r = 0; r < area.height; ++r) {
       const int32_t offset = downward ? r : FrameHeight - 1 - r;
-      for (int32_t c = 0; c < area.width; ++c) weights[c] = table.values[start[c] + offset];
-      transition::ComposeRow(target, a, b, r, area.width, weights);
+      rows::BlendRamp(target.Row(r), a.Row(r), b.Row(r), area.width * 3, base, 4 * offset);
     }
+    return state.done;
+  }
+  const transition::PaddedWeights table(state);
+  uint16_t weights[FrameWidth];
+  rows::ComposePlan plan;
+  for (int32_t r = 0; r < area.height; ++r) {
+    const int32_t offset = downward ? r : FrameHeight - 1 - r;
+    for (int32_t c = 0; c < area.width; ++c) weights[c] = table.values[start[c] + offset];
+    rows::PlanCompose(plan, weights, area.width);
+    transition::ComposeRow(target, a, b, r, plan);
   }
   return state.done;
 }
@@ -119,13 +144,15 @@ int MaskWipeHorizontal(Canvas& target, const Canvas& a, const Canvas& b, const C
     const transition::PaddedWeights table(state);
     const bool rightward = state.mode == DownwardOrRightward;
     uint16_t reversed[FrameWidth];
+    rows::ComposePlan plan;
     for (int32_t r = 0; r < area.height; ++r) {
       const uint16_t* weights = table.values + start[r];
       if (!rightward) {
         for (int32_t c = 0; c < area.width; ++c) reversed[c] = table.values[start[r] + FrameWidth - 1 - c];
         weights = reversed;
       }
-      transition::ComposeRow(target, a, b, r, area.width, weights);
+      rows::PlanCompose(plan, weights, area.width);
+      transition::ComposeRow(target, a, b, r, plan);
     }
   }
   return state.done;

@@ -62,12 +62,27 @@ inline void Store(uint8_t* p, const __m128i v[3]) {
   for (int k = 0; k < 3; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * k), v[k]);
 }
 
-// Per byte 0xFF where the whole pixel equals the pattern's colour, else 0. `first` has 0xFF on
+// Per byte 0xFF where the byte equals the pattern's byte.
+inline void CompareBytes(const __m128i v[3], const Pattern& colour, __m128i e[3]) {
+  for (int k = 0; k < 3; ++k) e[k] = _mm_cmpeq_epi8(v[k], colour.v[k]);
+}
+
+// How many pixels of a block equal the colour, judged from the byte comparison: None and All
+// are exact; Some means the per-pixel mask must be worked out.
+enum class Share { None, All, Some };
+
+inline Share ShareOf(const __m128i e[3], const Pattern& first) {
+  if (_mm_movemask_epi8(_mm_and_si128(e[0], _mm_and_si128(e[1], e[2]))) == 0xFFFF) return Share::All;
+  // A pixel can only match when its first byte does.
+  __m128i starts = _mm_or_si128(_mm_and_si128(e[0], first.v[0]),
+                                _mm_or_si128(_mm_and_si128(e[1], first.v[1]), _mm_and_si128(e[2], first.v[2])));
+  return _mm_movemask_epi8(starts) == 0 ? Share::None : Share::Some;
+}
+
+// Per byte 0xFF where the whole pixel equals the compared colour, else 0. `first` has 0xFF on
 // the first byte of every pixel.
-inline void EqualPixels(const __m128i v[3], const Pattern& colour, const Pattern& first, __m128i out[3]) {
-  __m128i e0 = _mm_cmpeq_epi8(v[0], colour.v[0]);
-  __m128i e1 = _mm_cmpeq_epi8(v[1], colour.v[1]);
-  __m128i e2 = _mm_cmpeq_epi8(v[2], colour.v[2]);
+inline void PixelMask(const __m128i e[3], const Pattern& first, __m128i out[3]) {
+  const __m128i e0 = e[0], e1 = e[1], e2 = e[2];
   // On each pixel's first byte: that byte, the next and the one after all matched.
   __m128i a0 = _mm_and_si128(
       _mm_and_si128(e0, first.v[0]),
@@ -160,6 +175,13 @@ void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t byt
   }
 }
 
+void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift) {
+  for (int32_t i = 0; i < bytes; ++i) {
+    const uint32_t weight = static_cast<uint32_t>(std::clamp(base[i] - shift, 0, 256));
+    dst[i] = static_cast<uint8_t>((b[i] * weight + a[i] * (256 - weight)) >> 8);
+  }
+}
+
 }  // namespace scalar
 
 // ---- dispatching forms -------------------------------------------------------------------
@@ -183,10 +205,17 @@ void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
     const Pattern keyPattern = MakePattern(key);
     const Pattern first = MakePattern({0xFF, 0, 0});
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], isKey[3];
+      __m128i s[3], d[3], e[3], isKey[3];
       Load(src + i * 3, s);
+      CompareBytes(s, keyPattern, e);
+      const Share keys = ShareOf(e, first);
+      if (keys == Share::All) continue;
+      if (keys == Share::None) {
+        Store(dst + i * 3, s);
+        continue;
+      }
       Load(dst + i * 3, d);
-      EqualPixels(s, keyPattern, first, isKey);
+      PixelMask(e, first, isKey);
       for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], s[k]);
       Store(dst + i * 3, d);
     }
@@ -209,17 +238,27 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
                                                static_cast<uint16_t>(tint.colour.red * pull));
     const __m128i zero = _mm_setzero_si128();
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], isKey[3], isMarker[3];
+      __m128i s[3], d[3], e[3], isKey[3], isMarker[3];
       Load(src + i * 3, s);
+      CompareBytes(s, keyPattern, e);
+      const Share keys = ShareOf(e, first);
+      if (keys == Share::All) continue;
+      if (keys == Share::Some) {
+        PixelMask(e, first, isKey);
+      } else {
+        isKey[0] = isKey[1] = isKey[2] = zero;
+      }
+      CompareBytes(s, markerPattern, e);
+      const Share markers = ShareOf(e, first);
+      if (keys == Share::None && markers == Share::None) {
+        Store(dst + i * 3, s);
+        continue;
+      }
       Load(dst + i * 3, d);
-      EqualPixels(s, keyPattern, first, isKey);
-      EqualPixels(s, markerPattern, first, isMarker);
-      __m128i anyMarker = _mm_or_si128(_mm_andnot_si128(isKey[0], isMarker[0]),
-                                       _mm_or_si128(_mm_andnot_si128(isKey[1], isMarker[1]),
-                                                    _mm_andnot_si128(isKey[2], isMarker[2])));
-      if (_mm_movemask_epi8(anyMarker) == 0) {
+      if (markers == Share::None) {
         for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], s[k]);
       } else {
+        PixelMask(e, first, isMarker);
         for (int k = 0; k < 3; ++k) {
           __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d[k], zero), keep), pulled.v[2 * k]);
           __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d[k], zero), keep), pulled.v[2 * k + 1]);
@@ -243,11 +282,18 @@ void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uin
     const __m128i take = _mm_set1_epi16(static_cast<int16_t>(alpha));
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - alpha));
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], isKey[3];
+      __m128i s[3], d[3], e[3], isKey[3];
       Load(src + i * 3, s);
+      CompareBytes(s, keyPattern, e);
+      const Share keys = ShareOf(e, first);
+      if (keys == Share::All) continue;
       Load(dst + i * 3, d);
-      EqualPixels(s, keyPattern, first, isKey);
-      for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], Mix(s[k], take, take, d[k], keep, keep));
+      if (keys == Share::None) {
+        for (int k = 0; k < 3; ++k) d[k] = Mix(s[k], take, take, d[k], keep, keep);
+      } else {
+        PixelMask(e, first, isKey);
+        for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], Mix(s[k], take, take, d[k], keep, keep));
+      }
       Store(dst + i * 3, d);
     }
   }
@@ -297,6 +343,25 @@ void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t byt
   scalar::BlendWeighted(dst + i, a + i, b + i, bytes - i, weights + i);
 }
 
+void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift) {
+  int32_t i = 0;
+#if LUME_ROWS_SSE2
+  const __m128i by = _mm_set1_epi16(static_cast<int16_t>(shift));
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  for (; i + 16 <= bytes; i += 16) {
+    __m128i wLo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+    __m128i wHi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + 8));
+    wLo = _mm_min_epi16(_mm_max_epi16(_mm_subs_epi16(wLo, by), zero), full);
+    wHi = _mm_min_epi16(_mm_max_epi16(_mm_subs_epi16(wHi, by), zero), full);
+    __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    __m128i mixed = Mix(vb, wLo, wHi, va, _mm_sub_epi16(full, wLo), _mm_sub_epi16(full, wHi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), mixed);
+  }
+#endif
+  scalar::BlendRamp(dst + i, a + i, b + i, bytes - i, base + i, shift);
+}
+
 void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, uint32_t weight) {
   size_t bytes = static_cast<size_t>(pixels) * 3;
   if (weight == 0) {
@@ -308,26 +373,70 @@ void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pi
   }
 }
 
-void Compose(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, const uint16_t* weights) {
-  // Weights of one mixed stretch, spread to the three bytes of each pixel.
-  constexpr int32_t ChunkPixels = 256;
-  uint16_t byteWeights[ChunkPixels * 3];
-  int32_t i = 0;
-  while (i < pixels) {
-    uint32_t weight = weights[i];
-    int32_t end = i + 1;
-    if (weight == 0 || weight == 256) {
-      while (end < pixels && weights[end] == weight) ++end;
-      ComposeUniform(dst + i * 3, a + i * 3, b + i * 3, end - i, weight);
-    } else {
-      while (end < pixels && end - i < ChunkPixels && weights[end] != 0 && weights[end] != 256) ++end;
-      for (int32_t k = i; k < end; ++k) {
-        uint16_t* w = byteWeights + (k - i) * 3;
-        w[0] = w[1] = w[2] = weights[k];
+namespace {
+
+// The kind of a block of weights: all 0, all 256 or mixed.
+ComposePlan::Kind KindOf(const uint16_t* weights, int32_t length) {
+  using Kind = ComposePlan::Kind;
+#if LUME_ROWS_SSE2
+  if (length == ComposePlan::BlockPixels) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8));
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(lo, zero), _mm_cmpeq_epi16(hi, zero))) == 0xFFFF) return Kind::CopyA;
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(lo, full), _mm_cmpeq_epi16(hi, full))) == 0xFFFF) return Kind::CopyB;
+    return Kind::Blend;
+  }
+#endif
+  bool allA = true, allB = true;
+  for (int32_t k = 0; k < length; ++k) {
+    allA &= weights[k] == 0;
+    allB &= weights[k] == 256;
+  }
+  return allA ? Kind::CopyA : allB ? Kind::CopyB : Kind::Blend;
+}
+
+}  // namespace
+
+void PlanCompose(ComposePlan& plan, const uint16_t* weights, int32_t pixels) {
+  using Kind = ComposePlan::Kind;
+  plan.count = 0;
+  pixels = std::min(pixels, ComposePlan::MaxPixels);
+  for (int32_t first = 0; first < pixels; first += ComposePlan::BlockPixels) {
+    const int32_t length = std::min(ComposePlan::BlockPixels, pixels - first);
+    const Kind kind = KindOf(weights + first, length);
+    if (kind == Kind::Blend) {
+      // Each pixel's weight into its three bytes, four at a time: the fourth lands on the next
+      // pixel's first byte (or the spare entry), which the next pixel writes again.
+      uint16_t* w = plan.byteWeights + first * 3;
+      for (int32_t k = 0; k < length; ++k, w += 3) {
+        const uint64_t four = weights[first + k] * 0x0001000100010001ull;
+        std::memcpy(w, &four, sizeof four);
       }
-      BlendWeighted(dst + i * 3, a + i * 3, b + i * 3, (end - i) * 3, byteWeights);
     }
-    i = end;
+    if (plan.count > 0 && plan.stretches[plan.count - 1].kind == kind) {
+      plan.stretches[plan.count - 1].pixels += length;
+    } else {
+      plan.stretches[plan.count++] = {first, length, kind};
+    }
+  }
+}
+
+void ApplyCompose(const ComposePlan& plan, uint8_t* dst, const uint8_t* a, const uint8_t* b) {
+  for (int32_t i = 0; i < plan.count; ++i) {
+    const ComposePlan::Stretch& stretch = plan.stretches[i];
+    const size_t offset = static_cast<size_t>(stretch.first) * 3;
+    switch (stretch.kind) {
+      case ComposePlan::Kind::CopyA:
+        ComposeUniform(dst + offset, a + offset, b + offset, stretch.pixels, 0);
+        break;
+      case ComposePlan::Kind::CopyB:
+        ComposeUniform(dst + offset, a + offset, b + offset, stretch.pixels, 256);
+        break;
+      case ComposePlan::Kind::Blend:
+        BlendWeighted(dst + offset, a + offset, b + offset, stretch.pixels * 3, plan.byteWeights + offset);
+        break;
+    }
   }
 }
 

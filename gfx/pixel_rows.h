@@ -57,9 +57,30 @@ void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint
 // As Blend with a weight of its own for every byte (each 0..256).
 void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
 
-// One row of a transition: pixel i gets weight `weights[i]` (0..256) of B. Runs of weight 0
-// and 256 are copies of A and B; the rest is blended.
-void Compose(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, const uint16_t* weights);
+// As BlendWeighted with the weight of byte i computed as base[i] - shift, limited to 0..256.
+void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift);
+
+// How rows of a transition are drawn from per-pixel weights of B (0..256): planned once for a
+// set of weights, in blocks of 16 pixels that copy A (all weights 0), copy B (all 256) or are
+// blended, and then applied to every row that has those weights.
+struct ComposePlan {
+  static constexpr int32_t MaxPixels = 800;
+  static constexpr int32_t BlockPixels = 16;
+  enum class Kind : uint8_t { CopyA, CopyB, Blend };
+  struct Stretch {
+    int32_t first = 0;
+    int32_t pixels = 0;
+    Kind kind = Kind::Blend;
+  };
+  Stretch stretches[MaxPixels / BlockPixels];
+  int32_t count = 0;
+  uint16_t byteWeights[MaxPixels * 3 + 1];  // per byte, filled for the blended stretches (+1 spare)
+};
+
+// Plans `pixels` (at most MaxPixels) pixels with the given weights.
+void PlanCompose(ComposePlan& plan, const uint16_t* weights, int32_t pixels);
+// Draws one row by the plan. `dst` may be `a` or `b`.
+void ApplyCompose(const ComposePlan& plan, uint8_t* dst, const uint8_t* a, const uint8_t* b);
 
 // One row of a transition with one weight for every pixel.
 void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, uint32_t weight);
@@ -71,6 +92,7 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
 void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
 void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
 void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
+void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift);
 }  // namespace scalar
 
 }  // namespace lume::gfx::rows

@@ -47,10 +47,9 @@ inline uint32_t WeightAt(const TransitionStateRecord& state, int64_t index) {
   return index < TransitionWeightCount ? state.weights[static_cast<size_t>(index)] : 0u;
 }
 
-// Frame row r of all three canvases with per-pixel weights.
-inline void ComposeRow(Canvas& target, const Canvas& a, const Canvas& b, int32_t r, int32_t width,
-                       const uint16_t* weights) {
-  rows::Compose(target.Row(r), a.Row(r), b.Row(r), width, weights);
+// Frame row r of all three canvases, drawn by the plan.
+inline void ComposeRow(Canvas& target, const Canvas& a, const Canvas& b, int32_t r, const rows::ComposePlan& plan) {
+  rows::ApplyCompose(plan, target.Row(r), a.Row(r), b.Row(r));
 }
 
 }  // namespace lume::gfx::transition

@@ -171,6 +171,43 @@ TEST(BlitReference, CrossFadeAndFillMatchTheFormulas) {
   }
 }
 
+TEST(BlitReference, MosaicMatchesTheFormula) {
+  std::mt19937 random(31);
+  for (int round = 0; round < 40; ++round) {
+    const int width = 1 + static_cast<int>(random() % 1200), height = 1 + static_cast<int>(random() % 40);
+    const int blocks[] = {1, 2, 3, 7, 16, 255, 256, 257, 300, 1100};
+    const int block = blocks[round % 10];
+    const int weights[] = {0, 1, 128, 255, 256, 300, -7};
+    const int weight = weights[random() % 7];
+    const int w = random() % 4 == 0 ? 0 : 1 + static_cast<int>(random() % width);
+    const int h = w == 0 ? 0 : 1 + static_cast<int>(random() % height);
+    const uint8_t colour[3] = {static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
+    Canvas source = testing::RandomCanvas(width, height, static_cast<uint32_t>(random()));
+    Canvas target = testing::RandomCanvas(width, height, static_cast<uint32_t>(random()));
+    Canvas expected = testing::CopyOf(target);
+    const int areaW = w == 0 ? width : w, areaH = w == 0 ? height : h;
+    for (int top = 0; top < areaH; top += block) {
+      for (int left = 0; left < areaW; left += block) {
+        const int bw = std::min(block, areaW - left), bh = std::min(block, areaH - top);
+        uint32_t sum[3] = {0, 0, 0};
+        for (int y = top; y < top + bh; ++y)
+          for (int x = left; x < left + bw; ++x)
+            for (int k = 0; k < 3; ++k) sum[k] += source.Row(y)[x * 3 + k];
+        for (int y = top; y < top + bh; ++y) {
+          for (int x = left; x < left + bw; ++x) {
+            for (int k = 0; k < 3; ++k) {
+              const long average = sum[k] / static_cast<uint32_t>(bw * bh);
+              expected.Row(y)[x * 3 + k] = static_cast<uint8_t>((average * weight + colour[k] * (256L - weight)) / 256);
+            }
+          }
+        }
+      }
+    }
+    ASSERT_EQ(MosaicTint(target, source, block, weight, colour[0], colour[1], colour[2], w, h), 1);
+    ASSERT_TRUE(testing::SamePixels(target, expected)) << "round " << round << " block " << block;
+  }
+}
+
 TEST(BlitReference, VectorRowsEqualScalarRows) {
   std::mt19937 random(99);
   const rows::Pixel key{0, 255, 0};
@@ -183,12 +220,15 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
     const uint32_t alpha = random() % 257;
     std::vector<uint8_t> src(static_cast<size_t>(pixels) * 3 + 1), dst(src.size()), a(src.size()), b(src.size());
     std::vector<uint16_t> weights(src.size());
+    std::vector<int16_t> ramp(src.size());
+    const int32_t shift = static_cast<int32_t>(random() % 2400);
     for (size_t i = 0; i < src.size(); ++i) {
       src[i] = static_cast<uint8_t>(random());
       dst[i] = static_cast<uint8_t>(random());
       a[i] = static_cast<uint8_t>(random());
       b[i] = static_cast<uint8_t>(random());
       weights[i] = static_cast<uint16_t>(random() % 257);
+      ramp[i] = static_cast<int16_t>(static_cast<int32_t>(random() % 20000) - 10000);
     }
     // Runs of key and marker pixels, and pixels that match them in two bytes of three.
     for (int p = 0; p < pixels; ++p) {
@@ -216,6 +256,8 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
           [&](uint8_t* out) { rows::scalar::Blend(out, a.data(), b.data(), bytes, alpha); });
     check([&](uint8_t* out) { rows::BlendWeighted(out, a.data(), b.data(), bytes, weights.data()); },
           [&](uint8_t* out) { rows::scalar::BlendWeighted(out, a.data(), b.data(), bytes, weights.data()); });
+    check([&](uint8_t* out) { rows::BlendRamp(out, a.data(), b.data(), bytes, ramp.data(), shift); },
+          [&](uint8_t* out) { rows::scalar::BlendRamp(out, a.data(), b.data(), bytes, ramp.data(), shift); });
   }
 }
 

@@ -198,6 +198,22 @@ TEST_F(TransitionReference, MaskWipeVerticalDownAndUp) {
           [&](Canvas& t, bool start) { return model_.MaskVertical(t, a_, b_, shortMask, start ? 48 : 0); }, 100);
 }
 
+TEST_F(TransitionReference, MaskWipeVerticalStepsOnWhatABlindsStartLeft) {
+  // A step without a start of its own runs on whatever the record holds: here the weights,
+  // band size and direction of a blinds start, and the edges of the mask wipe before it.
+  Canvas mask = EdgeMask(800, 600, true);
+  MaskWipeVertical(target_, a_, b_, mask, 40);
+  model_.MaskVertical(reference_, a_, b_, mask, 40);
+  for (int band : {300, -300}) {
+    BlindsHorizontal(target_, a_, b_, std::abs(band), band > 0 ? 9 : -9, 4);
+    model_.BlindsHorizontal(reference_, a_, b_, std::abs(band), band > 0 ? 9 : -9, 4);
+    for (int step = 1; step <= 40; ++step) {
+      ASSERT_EQ(MaskWipeVertical(target_, a_, b_, mask, 0), model_.MaskVertical(reference_, a_, b_, mask, 0));
+      ASSERT_TRUE(testing::SamePixels(target_, reference_)) << "band " << band << " step " << step;
+    }
+  }
+}
+
 TEST_F(TransitionReference, MaskWipeHorizontalRightAndLeft) {
   Canvas mask = EdgeMask(800, 600, false);
   for (int arg : {48, -64}) {

@@ -7,6 +7,8 @@ namespace lume::tools {
 const std::vector<Verb>& Verbs() {
   static const std::vector<Verb> verbs = {
       {"sample", "sample OUT_DIR", RunSample},
+      {"asm", "asm SRC.txt -o STEM", RunAsm},
+      {"dis", "dis STEM -o OUT.txt", RunDis},
       {"voi", "voi wrap IN.ogg OUT.voi [--pad N] | voi unwrap IN.voi OUT.ogg | voi decode IN.voi OUT.wav", RunVoi},
       {"img", "img encode IN OUT [--seed N | --key N] | img decode IN OUT.png [--key N] | img tic-key FILE", RunImg},
   };

@@ -25,6 +25,8 @@ int UsageError(const char* usage);
 int Failure(const std::string& file, const std::string& reason);
 
 int RunSample(const std::vector<std::string>& args);
+int RunAsm(const std::vector<std::string>& args);
+int RunDis(const std::vector<std::string>& args);
 int RunImg(const std::vector<std::string>& args);
 int RunVoi(const std::vector<std::string>& args);
 

@@ -35,6 +35,7 @@ bool InitialiseGameState() {
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
   Ticks.TimerId = 1;
   Ticks.TimerId = platform::StartTicker(33, FrameTick);
+  platform::SetLoopIdleTest([] { return Ticks.TickPending.load(std::memory_order_relaxed) == 0; });
   if (std::string error; !gfx::CreateFonts(error)) {
     platform::LogError("lume: " + error);
     ErrorBox(error, "Error");

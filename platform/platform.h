@@ -59,6 +59,10 @@ void RemoveMessages(MessageKind first, MessageKind last);
 
 // Sleeps the main thread. The headless backend advances its virtual time instead.
 void SleepMilliseconds(int milliseconds);
+// Tells the backend how to see that the loop has nothing to do but wait for a message or the
+// next tick (true: no tick is waiting for its logic step); the loop's sleep then lasts until one
+// of them comes.
+void SetLoopIdleTest(bool (*test)());
 
 // Cursor position in logical client coordinates (800 x 600 picture, may lie outside it).
 struct Point {

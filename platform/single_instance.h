@@ -15,6 +15,8 @@ class SingleInstance {
   Claim Acquire(const std::string& key);
   // True once for every raise request that reached this copy since the last call.
   bool RaiseRequested();
+  // Readable when a raise request waits; -1 when there is no listener.
+  int ListenFd() const { return listenFd_; }
   void Release();
   ~SingleInstance() { Release(); }
 

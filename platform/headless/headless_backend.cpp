@@ -94,6 +94,9 @@ class HeadlessBackend final : public Backend {
     if (queue.messages.empty() && !queue.quitPosted && windowExists_) AdvanceTick();
   }
 
+  // Virtual time already advances only when the loop is idle.
+  void SetIdleTest(bool (*)()) override {}
+
   Point CursorPosition() override { return cursor_; }
 
   DisplayResult CreateDisplay(int, int) override {

@@ -16,41 +16,13 @@
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
 #include "platform/sdl/sdl_ui.h"
+#include "platform/sdl/ticker.h"
+#include <SDL_syswm.h>
+#include <poll.h>
 #include "platform/single_instance.h"
 
 namespace lume::platform {
 namespace {
-
-class Ticker {
- public:
-  void Start(int periodMilliseconds, TickCallback callback, uint32_t id) {
-    Stop();
-    running_ = true;
-    thread_ = std::thread([this, periodMilliseconds, callback, id] {
-      // Drift-free: each tick is due one period after the previous one was due.
-      auto period = std::chrono::milliseconds(periodMilliseconds);
-      auto due = std::chrono::steady_clock::now() + period;
-      while (running_.load(std::memory_order_relaxed)) {
-        std::this_thread::sleep_until(due);
-        if (!running_.load(std::memory_order_relaxed)) break;
-        fired_.fetch_add(1, std::memory_order_relaxed);
-        callback(id);
-        due += period;
-      }
-    });
-  }
-  void Stop() {
-    running_ = false;
-    if (thread_.joinable()) thread_.join();
-  }
-  uint32_t Fired() const { return fired_.load(std::memory_order_relaxed); }
-  ~Ticker() { Stop(); }
-
- private:
-  std::thread thread_;
-  std::atomic<bool> running_{false};
-  std::atomic<uint32_t> fired_{0};
-};
 
 class SdlBackend final : public Backend {
  public:
@@ -123,7 +95,21 @@ class SdlBackend final : public Backend {
     }
   }
 
-  void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+  // Sleeps for the loop's turn; then, while the loop has nothing to do (no message, no tick
+  // waiting for its step), goes on sleeping until the display, the ticker or a second copy
+  // has something for it, instead of waking every few milliseconds to find nothing.
+  void Sleep(int milliseconds) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (!idleTest_ || !window_) return;
+    ticker_.ClearSignal();
+    if (!idleTest_() || !Queue().messages.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    int displayFd = DisplayFd();
+    if (displayFd < 0 || XEventsQueued(display_, QueuedAlready) > 0) return;
+    pollfd fds[3] = {{displayFd, POLLIN, 0}, {ticker_.SignalFd(), POLLIN, 0}, {instance_.ListenFd(), POLLIN, 0}};
+    ::poll(fds, instance_.ListenFd() >= 0 ? 3 : 2, 250);
+  }
+
+  void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
 
   Point CursorPosition() override {
     int x = 0;
@@ -139,8 +125,11 @@ class SdlBackend final : public Backend {
   DisplayResult CreateDisplay(int width, int height) override {
     ReleaseDisplay();
     if (!window_) return DisplayResult::Failed;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // One 800 x 600 picture a step needs no 3D device: the software renderer draws into the
+    // window's own framebuffer (shared memory on X11), which starts faster and holds far less
+    // memory than a GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       LogError(std::string("lume: cannot create a renderer: ") + SDL_GetError());
       return DisplayResult::Failed;
@@ -187,8 +176,7 @@ class SdlBackend final : public Backend {
     if (!changed && !needsRepaint_ && !ui_.ListWindowOpen()) return DisplayResult::Ok;
     if (changed) {
       lastFrame_.assign(bits, bits + bytes);
-      // The rows are bottom-up: uploaded as they are and drawn flipped.
-      if (SDL_UpdateTexture(texture_, nullptr, bits, stride) != 0) return DisplayResult::Failed;
+      if (!UploadFlipped(bits, width, height, stride)) return DisplayResult::Failed;
     }
     needsRepaint_ = false;
     ReportFirstPresent();
@@ -199,7 +187,7 @@ class SdlBackend final : public Backend {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect target{0, 0, width, height};
-    SDL_RenderCopyEx(renderer_, texture_, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     return DisplayResult::Ok;
   }
@@ -320,6 +308,20 @@ class SdlBackend final : public Backend {
     }
   }
 
+  // The canvas rows are bottom-up; the texture's are top-down.
+  bool UploadFlipped(const uint8_t* bits, int width, int height, int stride) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+    size_t rowBytes = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                  bits + static_cast<size_t>(height - 1 - y) * stride, rowBytes);
+    }
+    SDL_UnlockTexture(texture_);
+    return true;
+  }
+
   bool CreateTexture() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
@@ -420,6 +422,23 @@ class SdlBackend final : public Backend {
     Post(MessageKind::KeyDown, static_cast<int32_t>(key), modifiers);
   }
 
+  // The X display's connection, for sleeping until it has events; -1 on other video drivers.
+  int DisplayFd() {
+    if (displayFdKnown_) return displayFd_;
+    displayFdKnown_ = true;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+      display_ = info.info.x11.display;
+      displayFd_ = ConnectionNumber(display_);
+    }
+    return displayFd_;
+  }
+
+  bool (*idleTest_)() = nullptr;
+  Display* display_ = nullptr;
+  int displayFd_ = -1;
+  bool displayFdKnown_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

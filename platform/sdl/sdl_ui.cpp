@@ -139,7 +139,7 @@ void SdlUi::Draw(bool withInterface) {
   float scale = Scale();
   SDL_Rect target{static_cast<int>(ToWindowX(0)), static_cast<int>(ToWindowY(0)),
                   static_cast<int>(view.frameWidth * scale), static_cast<int>(view.frameHeight * scale)};
-  if (view.frame) SDL_RenderCopyEx(view.renderer, view.frame, nullptr, &target, 0.0, nullptr, SDL_FLIP_VERTICAL);
+  if (view.frame) SDL_RenderCopy(view.renderer, view.frame, nullptr, &target);
   if (withInterface) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   SDL_RenderPresent(view.renderer);
   SDL_RenderSetLogicalSize(view.renderer, view.frameWidth, view.frameHeight);

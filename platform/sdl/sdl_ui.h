@@ -15,7 +15,7 @@
 namespace lume::platform {
 
 // What the interface draws on: the backend's window, renderer and the texture holding the
-// picture presented last (bottom-up rows, drawn flipped).
+// picture presented last.
 struct SdlView {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;

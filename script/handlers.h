@@ -44,6 +44,15 @@ void SetTicks(const Operands& ops);
 void WaitTicks(const Operands& ops);
 void AnimationOn(const Operands& ops);
 
+// Sound: music, voice and effects through the sound channels.
+void PlayMusic(const Operands& ops);
+void FadeMusic(const Operands& ops);
+void PlayVoice(const Operands& ops);
+void FadeVoice(const Operands& ops);
+void PlayEffectInSkip(const Operands& ops);
+void PlayEffect(const Operands& ops);
+void FadeEffect(const Operands& ops);
+
 // The message instruction's reading of its pages.
 void MessageInstruction(const Operands& ops);
 void EndOfMessage(const Operands& ops);

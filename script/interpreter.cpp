@@ -4,7 +4,9 @@
 #include "app/app.h"
 #include "script/bytecode.h"
 #include "script/handlers.h"
+#include "script/message.h"
 #include "script/opcode_table.h"
+#include "sound/sound.h"
 
 namespace lume::script {
 
@@ -26,8 +28,11 @@ std::string StateJsonFields() {
 
 void ResetInterpreter() {
   // TODO(#7): the message history, `ColourSettings`, the layer file names, the fill colour and
-  // `ScreenCanvases` 1 filled black. TODO(#8): the six `ChannelState` records.
+  // `ScreenCanvases` 1 filled black.
+  MessageWindow.CurrentSpeaker = -1;
+  MessageWindow.VoiceName.fill(0);
   Interpreter.SkipMode = 0;
+  sound::ResetChannelState();
   Interpreter.RememberedSpeaker = -1;
   Interpreter.Ip = 0;
 }
@@ -50,7 +55,7 @@ struct WaitStateRow {
 
 constexpr WaitStateRow WaitStateRows[] = {
     {nullptr, false},      // 0 none
-    {MessageStep, false},  // 1 message (TODO(#8): the voice stops when it is done)
+    {MessageStep, false},  // 1 message (the voice stops when it is done, below)
     {nullptr, false},      // 2 choice menu
     {nullptr, false},      // 3 map menu
     {nullptr, true},       // 4 fade from ScreenCanvases 1
@@ -84,6 +89,7 @@ int StepWaitState() {
   }
   const WaitStateRow& row = WaitStateRows[state];
   if (row.step && row.step()) return 1;
+  if (state == 1) sound::StopChannel(sound::VoiceChannel);
   Interpreter.WaitState = 0;
   return row.doneEndsFrame ? 1 : 0;
 }

@@ -10,6 +10,7 @@ inline constexpr int LineBufferCount = 12;
 inline constexpr int LineBufferSize = 512;
 inline constexpr int SpeakerBufferSize = 64;
 inline constexpr int LinesPerPage = 3;
+inline constexpr int VoiceNameSize = 64;
 
 struct MessageWindowState {
   // The message number, 0..39999: its entry in the read-message flags.
@@ -22,6 +23,10 @@ struct MessageWindowState {
   // The page's lines; the choice menu keeps its item texts in the same buffers.
   std::array<std::array<char, LineBufferSize>, LineBufferCount> Lines{};
   std::array<char, SpeakerBufferSize> Speaker{};
+  // The character of the current voice (-1 for none), whose voice volume channel 1 plays at,
+  // and the voice's file name.
+  int32_t CurrentSpeaker = -1;
+  std::array<char, VoiceNameSize> VoiceName{};
   void reset();
 };
 extern MessageWindowState MessageWindow;

@@ -63,7 +63,8 @@ int MessageStep() {
 
 // ")": the message was read to its end. A message number outside the flags marks nothing.
 void EndOfMessage(const Operands&) {
-  // TODO(#7): the current speaker becomes -1 and the current voice file name empty.
+  MessageWindow.CurrentSpeaker = -1;
+  MessageWindow.VoiceName.fill(0);
   Interpreter.RememberedSpeaker = -1;
   int32_t number = MessageWindow.MessageNumber;
   if (number >= 0 && number < save::MessageFlagCount) save::System.ReadMessageFlags[number] = 1;

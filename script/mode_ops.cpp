@@ -1,12 +1,13 @@
 // Mode changes and waits.
 #include "app/app.h"
 #include "script/handlers.h"
+#include "sound/sound.h"
 
 namespace lume::script {
 
 // "Q": back to the title script.
 void ToTitle(const Operands&) {
-  // TODO(#8): PauseAllChannels first.
+  sound::PauseAllChannels();
   app::Shell.GameMode = 3;
 }
 
@@ -22,7 +23,8 @@ void SlotMachine(const Operands& ops) {
 // 27 it does nothing.
 void EndReplay(const Operands&) {
   if (app::Shell.GameMode != 27) return;
-  // TODO(#8): PauseAllChannels. The 52 cell slots are cleared by the scene driver's issue.
+  sound::PauseAllChannels();
+  // The 52 cell slots are cleared by the scene driver's issue.
   switch (app::Shell.ExtraKind) {
     case 1: app::Shell.GameMode = 17; break;
     case 2: app::Shell.GameMode = 25; break;

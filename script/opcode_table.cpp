@@ -24,7 +24,6 @@ constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nu
 constexpr const char* Scene = "scene commands (#7)";
 constexpr const char* Window = "message window (#7)";
 constexpr const char* Menus = "choices and map (#7)";
-constexpr const char* Sound = "sound channels (#8)";
 constexpr const char* Cells = "scene driver (cell slots)";
 constexpr const char* Events = "event replay screen";
 constexpr const char* CgTable = "system files (CG table)";
@@ -67,25 +66,25 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"VVVVV", Pending>(0x42, "ShowCell", Cells),
     Op<"BVV", Pending, Ends>(0x43, "SlideIn", Scene),
     Op<"BVV", Pending, Ends>(0x44, "SlideOut", Scene),
-    Op<"SV", Pending>(0x45, "PlayMusic", Sound),
-    Op<"I", Pending>(0x46, "FadeMusic", Sound),
-    Op<"WSV", Pending>(0x47, "PlayVoice", Sound),
-    Op<"I", Pending>(0x49, "FadeVoice", Sound),
-    Op<"VSV", Pending>(0x4A, "PlayEffectInSkip", Sound),
-    Op<"VSV", Pending>(0x4B, "PlayEffect", Sound),
-    Op<"VI", Pending>(0x4C, "FadeEffect", Sound),
+    Op<"SV", PlayMusic>(0x45, "PlayMusic"),
+    Op<"I", FadeMusic>(0x46, "FadeMusic"),
+    Op<"WSV", PlayVoice>(0x47, "PlayVoice"),
+    Op<"I", FadeVoice>(0x49, "FadeVoice"),
+    Op<"VSV", PlayEffectInSkip>(0x4A, "PlayEffectInSkip"),
+    Op<"VSV", PlayEffect>(0x4B, "PlayEffect"),
+    Op<"VI", FadeEffect>(0x4C, "FadeEffect"),
     Op<"VVV", Pending>(0x4D, "TextColour", Window),
     Op<"VVV", Pending>(0x4E, "NameColour", Window),
     Op<"VVV", Pending>(0x4F, "ItemColour", Menus),
     Op<"VVV", Pending>(0x50, "ItemOtherColour", Menus),
-    Op<"", ToTitle, Ends>(0x51, "ToTitle", "sound channels (#8): PauseAllChannels"),
+    Op<"", ToTitle, Ends>(0x51, "ToTitle"),
     Op<"V", SetTicks>(0x52, "SetTicks"),
     Op<"V", WaitTicks, Ends>(0x53, "WaitTicks"),
     Op<"VVV", Pending>(0x54, "HistoryColour", Window),
     Op<"VVV", Pending>(0x55, "ShadowColour", Window),
     Op<"I", Pending>(0x56, "EventSet", Events),
     Op<"I", Pending>(0x57, "EventSet2", Events),
-    Op<"", EndReplay>(0x58, "EndReplay", "sound channels (#8): PauseAllChannels; scene driver: cell slots cleared"),
+    Op<"", EndReplay>(0x58, "EndReplay", "scene driver: cell slots cleared"),
     Op<"W", Pending>(0x59, "ExEventSet", Events),
     Op<"I", Pending>(0x5A, "CgSet", CgTable),
     Op<"I", Pending>(0x5B, "CgSet2", CgTable),

@@ -19,6 +19,10 @@ inline constexpr int EffectCount = 4;
 inline constexpr size_t ChannelNameBytes = 260;
 inline constexpr int VolumeLevelCount = 10;
 
+// `PlayMode`: 0 plays once, 1 loops.
+inline constexpr int32_t PlayOnce = 0;
+inline constexpr int32_t PlayLooping = 1;
+
 // What a save game records about the channels: three consecutive arrays in this order and these
 // widths (1608 bytes). Names are relative to the game folder and zero-terminated.
 struct ChannelState {

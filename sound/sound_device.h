@@ -12,12 +12,9 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "sound/sound.h"
 
 namespace lume::sound {
-
-// `PlayMode`: 0 plays once, 1 loops.
-inline constexpr int32_t PlayOnce = 0;
-inline constexpr int32_t PlayLooping = 1;
 
 // A `VolumeValue` (0..10000) reaches a buffer as the attenuation value - 10000.
 inline constexpr int32_t AttenuationOf(int32_t volume) { return volume - 10000; }

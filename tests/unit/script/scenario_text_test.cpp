@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/files.h"
 #include "script/opcode_table.h"
 #include "script/package.h"
 #include "tools/asm_scenario.h"
@@ -238,6 +239,26 @@ TEST(ScenarioText, RandomPackagesRoundTrip) {
     PackageFiles files = RandomPackage(random);
     ExpectRoundTrip(files, "package " + std::to_string(i));
     if (HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace lume::tools
+
+namespace lume::tools {
+namespace {
+
+// docs/scenario.md lists every opcode of the table with its mnemonic and operand kinds.
+TEST(ScenarioText, DocumentationListsEveryOpcode) {
+  std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(std::string(LUME_SOURCE_DIR) + "/docs/scenario.md");
+  ASSERT_TRUE(bytes);
+  std::string doc(bytes->begin(), bytes->end());
+  for (const script::OpcodeInfo& info : script::Opcodes()) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", info.code);
+    std::string operands = *info.operands ? std::string(" ") + info.operands + " " : " ";
+    std::string row = std::string("| ") + code + " | " + info.name + " |" + operands + "|";
+    EXPECT_NE(doc.find(row), std::string::npos) << row;
   }
 }
 

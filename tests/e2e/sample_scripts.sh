@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The sample game's scripts: the title script ends into the title menu; the game script runs
+# its days to the end and goes back to the title; both packages come back byte for byte
+# through lume-tool dis and asm.
+source "$(dirname "$0")/lib.sh"
+build_sample
+
+run_headless --ticks 60 --seed 1 --trace "$WORK/title.jsonl" --state "$WORK/title.json"
+modes=$(python3 -c 'import json,sys
+print([(e["from"], e["to"]) for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode"][:2])' "$WORK/title.jsonl")
+[ "$modes" = "[(3, 4), (4, 5)]" ] || fail "the title script should end into the title menu: $modes"
+[ "$(json_value "$WORK/title.json" 's["switches"][1]')" = 1 ] || fail "the first start was not seen"
+
+for stem in title/title game/game; do
+  "$LUME_BIN/lume-tool" dis "$WORK/game/$stem" -o "$WORK/dis.txt" || fail "dis $stem"
+  "$LUME_BIN/lume-tool" asm "$WORK/dis.txt" -o "$WORK/again" || fail "asm of the text of $stem"
+  for extension in sd sw lb lbn swn; do
+    cmp -s "$WORK/game/$stem.$extension" "$WORK/again.$extension" || fail "$stem.$extension differs after dis and asm"
+  done
+done
+
+# The game package run in place of the title script: three days, then back to the title.
+for extension in sd sw lb lbn swn; do cp "$WORK/game/game/game.$extension" "$WORK/game/title/title.$extension"; done
+run_headless --ticks 200 --seed 1 --trace "$WORK/game.jsonl" --state "$WORK/game.json"
+python3 -c 'import json,sys
+modes = [(e["from"], e["to"]) for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode"]
+sys.exit(0 if (4, 3) in modes else 1)' "$WORK/game.jsonl" || fail "the game script did not reach its end"
+echo "sample scripts: ok"

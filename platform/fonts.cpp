@@ -23,20 +23,19 @@ const char* const MissingFaceMessage =
 struct FaceFile {
   std::string path;
   int index = 0;
-  std::string family;
 };
 
 // The font file fontconfig picks for `family`, when that file really is one of the accepted
 // families (fontconfig always returns some font, often an unrelated one).
-std::optional<FaceFile> MatchFamily(const char* family, std::initializer_list<const char*> accepted) {
-  if (!FcInit()) return std::nullopt;
+std::optional<FaceFile> MatchFamily(FcConfig* config, const char* family,
+                                    std::initializer_list<const char*> accepted) {
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return std::nullopt;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return std::nullopt;
   std::optional<FaceFile> found;
@@ -48,7 +47,7 @@ std::optional<FaceFile> MatchFamily(const char* family, std::initializer_list<co
       int index = 0;
       if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) break;
       if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-      found = FaceFile{reinterpret_cast<const char*>(file), index, wanted};
+      found = FaceFile{reinterpret_cast<const char*>(file), index};
       break;
     }
   }
@@ -56,9 +55,14 @@ std::optional<FaceFile> MatchFamily(const char* family, std::initializer_list<co
   return found;
 }
 
+// The face is looked up once, with a configuration of its own that is released afterwards.
 std::optional<FaceFile> FindFace() {
-  if (auto face = MatchFamily("ＭＳ ゴシック", {"ＭＳ ゴシック", "MS Gothic"})) return face;
-  return MatchFamily("IPAGothic", {"IPAGothic", "IPAゴシック"});
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
+  std::optional<FaceFile> face = MatchFamily(config, "ＭＳ ゴシック", {"ＭＳ ゴシック", "MS Gothic"});
+  if (!face) face = MatchFamily(config, "IPAGothic", {"IPAGothic", "IPAゴシック"});
+  FcConfigDestroy(config);
+  return face;
 }
 
 struct Glyph {
@@ -70,7 +74,6 @@ struct Font {
   FT_Face face = nullptr;
   int32_t cellHeight = 0;
   int32_t baseline = 0;  // rows from the cell top to the baseline
-  std::string family;
   std::unordered_map<uint32_t, std::unique_ptr<Glyph>> glyphs;
 };
 
@@ -154,7 +157,6 @@ FontHandle CreateFont(int32_t cellHeight, std::string& error) {
   double extent = ascent + descent;
   font.cellHeight = cellHeight;
   font.baseline = extent > 0 ? static_cast<int32_t>(std::lround(cellHeight * ascent / extent)) : cellHeight;
-  font.family = registry.faceFile->family;
   FontHandle handle = registry.next++;
   registry.fonts.emplace(handle, std::move(font));
   return handle;
@@ -178,16 +180,6 @@ const GlyphCoverage* RenderGlyph(FontHandle handle, uint32_t codePoint) {
   auto it = font->glyphs.find(codePoint);
   if (it == font->glyphs.end()) it = font->glyphs.emplace(codePoint, Render(*font, codePoint)).first;
   return &it->second->view;
-}
-
-bool FontHasGlyph(FontHandle handle, uint32_t codePoint) {
-  Font* font = Find(handle);
-  return font && FT_Get_Char_Index(font->face, codePoint) != 0;
-}
-
-std::string FontFamily(FontHandle handle) {
-  Font* font = Find(handle);
-  return font ? font->family : std::string();
 }
 
 }  // namespace lume::platform

@@ -32,10 +32,4 @@ void DeleteFont(FontHandle font);
 // valid until the font is deleted. Null for a handle that is not an open font.
 const GlyphCoverage* RenderGlyph(FontHandle font, uint32_t codePoint);
 
-// True when the face has a glyph of its own for the code point.
-bool FontHasGlyph(FontHandle font, uint32_t codePoint);
-
-// The family name of the face in use, for diagnostics ("" for no font).
-std::string FontFamily(FontHandle font);
-
 }  // namespace lume::platform

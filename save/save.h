@@ -29,7 +29,11 @@ std::string StateJsonFields();
 void LoadReadFlags();
 void LoadSlotTable();
 void LoadUnlockTables();
+// Reads "data\sys\default.dat" into `DefaultConfig` and "data\sys\sys.dat" into `ConfigValues`
+// (the defaults when it is missing), building the volume table before and after.
 void LoadConfig();
+// Writes `ConfigValues` to "data\sys\sys.dat".
+void SaveConfig();
 void SaveUnlockTables();
 
 }  // namespace lume::save

@@ -23,7 +23,6 @@ std::string StateJsonFields() {
 void LoadReadFlags() {}
 void LoadSlotTable() {}
 void LoadUnlockTables() {}
-void LoadConfig() {}
 void SaveUnlockTables() {}
 
 }  // namespace lume::save

@@ -34,6 +34,7 @@ bool BuildSampleGame(SampleWriter& writer) {
     ok = writer.WriteText(name, "");
   }
   ok = ok && writer.WriteText("sin.dat", "game\\game");
+  ok = ok && WriteSampleConfig(writer);
   ok = ok && WriteSamplePictures(writer);
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleScripts(writer);

@@ -21,6 +21,8 @@ class SampleWriter {
   std::string failed_;
 };
 
+bool WriteSampleConfig(SampleWriter& writer);
+
 // Writes the whole sample game; each part of the game adds its files here.
 bool BuildSampleGame(SampleWriter& writer);
 

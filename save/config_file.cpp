@@ -1,0 +1,44 @@
+#include "save/config_file.h"
+
+#include "app/app.h"
+#include "platform/files.h"
+#include "sound/sound.h"
+
+namespace lume::save {
+
+void ReadConfigTable(std::span<const uint8_t> bytes, ConfigTable& table) {
+  for (size_t i = 0; i < table.size() && (i + 1) * 4 <= bytes.size(); ++i) {
+    const uint8_t* at = bytes.data() + i * 4;
+    table[i] = static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                                    static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+  }
+}
+
+std::vector<uint8_t> WriteConfigTable(const ConfigTable& table) {
+  std::vector<uint8_t> bytes(table.size() * 4);
+  for (size_t i = 0; i < table.size(); ++i) {
+    uint32_t value = static_cast<uint32_t>(table[i]);
+    for (int b = 0; b < 4; ++b) bytes[i * 4 + b] = static_cast<uint8_t>(value >> (8 * b));
+  }
+  return bytes;
+}
+
+void LoadConfig() {
+  sound::BuildVolumeTable();
+  if (auto defaults = platform::ReadWholeFile(app::DataPath("data\\sys\\default.dat"))) {
+    ReadConfigTable(*defaults, System.DefaultConfig);
+  }
+  if (auto player = platform::ReadWholeFile(app::DataPath("data\\sys\\sys.dat"))) {
+    ReadConfigTable(*player, System.ConfigValues);
+  } else {
+    System.ConfigValues = System.DefaultConfig;
+  }
+  sound::BuildVolumeTable();
+}
+
+void SaveConfig() {
+  std::vector<uint8_t> bytes = WriteConfigTable(System.ConfigValues);
+  platform::WriteWholeFile(app::DataPath("data\\sys\\sys.dat"), bytes);
+}
+
+}  // namespace lume::save

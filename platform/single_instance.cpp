@@ -56,7 +56,8 @@ SingleInstance::Claim SingleInstance::Acquire(const std::string& key) {
     if (fd >= 0) {
       if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         const char request = 'R';
-        [[maybe_unused]] ssize_t sent = ::write(fd, &request, 1);
+        // The first copy may close the connection at once: no SIGPIPE for that.
+        [[maybe_unused]] ssize_t sent = ::send(fd, &request, 1, MSG_NOSIGNAL);
       }
       ::close(fd);
     }

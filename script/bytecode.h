@@ -22,35 +22,39 @@ namespace lume::script {
 
 static_assert(std::endian::native == std::endian::little, "the bytecode is read as little-endian words");
 
+// Each reader reads at a cursor `ip` and moves it past what it read; the forms without a
+// cursor read at the instruction pointer. (Decoding an instruction works on a local cursor, so
+// the offset stays in a register, and stores the instruction pointer once.)
+
 // The code ran (or jumped) off the end of the code image: the script has ended.
-inline void RanOffTheEnd() {
-  Interpreter.Ip = CodeSize;
+inline void RanOffTheEnd(uint32_t& ip) {
+  ip = CodeSize;
   Interpreter.EndOfFrame = FrameEnd::Script;
 }
+inline void RanOffTheEnd() { RanOffTheEnd(Interpreter.Ip); }
 
 inline uint32_t CurrentOffset() { return Interpreter.Ip; }
 
-inline uint8_t ReadByte() {
-  uint32_t ip = Interpreter.Ip;
+inline uint8_t ReadByte(uint32_t& ip) {
   if (ip >= CodeSize) [[unlikely]] {
-    RanOffTheEnd();
+    RanOffTheEnd(ip);
     return 0;
   }
-  Interpreter.Ip = ip + 1;
-  return Package.Code[ip];
+  return Package.Code[ip++];
 }
+inline uint8_t ReadByte() { return ReadByte(Interpreter.Ip); }
 
-inline int32_t ReadInt32() {
-  uint32_t ip = Interpreter.Ip;
+inline int32_t ReadInt32(uint32_t& ip) {
   if (ip > CodeSize - 4) [[unlikely]] {
-    RanOffTheEnd();
+    RanOffTheEnd(ip);
     return 0;
   }
   int32_t value;
   std::memcpy(&value, &Package.Code[ip], 4);
-  Interpreter.Ip = ip + 4;
+  ip += 4;
   return value;
 }
+inline int32_t ReadInt32() { return ReadInt32(Interpreter.Ip); }
 
 // The Int32 at `offset` of the code image, without moving the instruction pointer (lists that
 // were skipped over by their instruction's decoding); 0 outside the image.
@@ -73,34 +77,35 @@ inline void SetSwitch(int32_t index, int32_t value) {
 }
 
 // A `ValueOperand`: a kind byte, then (kinds 0 to 3) an Int32 payload.
-inline int32_t ReadValue() {
-  uint8_t kind = ReadByte();
+inline int32_t ReadValue(uint32_t& ip) {
+  uint8_t kind = ReadByte(ip);
   Interpreter.LastOperandKind = kind;
   if (kind > 3) return -1;
-  int32_t payload = ReadInt32();
+  int32_t payload = ReadInt32(ip);
   if (kind != 1) return payload;
   Interpreter.LastSwitchIndex = payload;
   return SwitchValue(payload);
 }
+inline int32_t ReadValue() { return ReadValue(Interpreter.Ip); }
 
-// A String: the bytes up to its zero byte, which the instruction pointer moves past. Empty
-// (and the script ends) when no zero byte comes before the end of the code image.
-inline std::string_view ReadStringView() {
-  uint32_t ip = Interpreter.Ip;
+// A String: the bytes up to its zero byte, which the cursor moves past. Empty (and the script
+// ends) when no zero byte comes before the end of the code image.
+inline std::string_view ReadStringView(uint32_t& ip) {
   if (ip >= CodeSize) {
-    RanOffTheEnd();
+    RanOffTheEnd(ip);
     return {};
   }
   const uint8_t* start = &Package.Code[ip];
   const void* zero = std::memchr(start, 0, CodeSize - ip);
   if (!zero) {
-    RanOffTheEnd();
+    RanOffTheEnd(ip);
     return {};
   }
   size_t length = static_cast<size_t>(static_cast<const uint8_t*>(zero) - start);
-  Interpreter.Ip = ip + static_cast<uint32_t>(length) + 1;
+  ip += static_cast<uint32_t>(length) + 1;
   return {reinterpret_cast<const char*>(start), length};
 }
+inline std::string_view ReadStringView() { return ReadStringView(Interpreter.Ip); }
 
 // Copies `text` into a zero-terminated buffer, cut to fit; returns the length copied.
 inline size_t CopyText(std::span<char> buffer, std::string_view text) {
@@ -115,7 +120,8 @@ inline size_t CopyText(std::span<char> buffer, std::string_view text) {
 inline size_t ReadString(std::span<char> buffer) { return CopyText(buffer, ReadStringView()); }
 
 // Reads a `Condition` and evaluates it: 0 or 1.
-int32_t EvaluateCondition();
+int32_t EvaluateCondition(uint32_t& ip);
+inline int32_t EvaluateCondition() { return EvaluateCondition(Interpreter.Ip); }
 // The value of a condition made of the values read before its terminator.
 int32_t EvaluateConditionValues(std::span<const int32_t> values);
 

@@ -1,7 +1,7 @@
 // `Condition` operands: a run of values ended by a value of kind 2, walked as terms, comparison
-// words and connectives, and folded strictly from left to right.
-#include <array>
-
+// words and connectives, and folded strictly from left to right. The values are folded as they
+// are read: an item's logical value (a term, replaced by the comparisons that follow it, and
+// inverted by the connective after it) joins the result when the connective after it is seen.
 #include "script/bytecode.h"
 
 namespace lume::script {
@@ -21,58 +21,80 @@ int32_t Compare(int32_t left, int32_t op, int32_t right) {
   }
 }
 
+int32_t Join(int32_t connective, int32_t left, int32_t right) {
+  if (connective == 0) return left & right;
+  if (connective == 1) return left | right;
+  return left;
+}
+
+class ConditionFold {
+ public:
+  void Add(int32_t value) {
+    if (count_ == MaxConditionValues) return;  // values past the 256th are left out
+    bool term = count_++ % 2 == 0;
+    if (term) {
+      if (comparing_) {
+        current_ = Compare(left_, comparison_, value);
+        comparing_ = false;
+      } else {
+        current_ = value != 0;
+        itemOpen_ = true;
+      }
+      left_ = value;
+      return;
+    }
+    if (value & 0x10) {
+      comparing_ = true;
+      comparison_ = value & 7;
+      return;
+    }
+    if (value & 0x08) current_ ^= 1;
+    FoldItem();
+    connective_ = value & 7;
+  }
+
+  // A comparison or connective standing last, without the value after it, is ignored.
+  int32_t Result() {
+    if (itemOpen_) FoldItem();
+    return result_;
+  }
+
+ private:
+  void FoldItem() {
+    if (!itemOpen_) return;
+    result_ = folded_ ? Join(connective_, result_, current_) : current_;
+    folded_ = true;
+    itemOpen_ = false;
+  }
+
+  size_t count_ = 0;
+  int32_t left_ = 0;
+  int32_t current_ = 0;
+  int32_t comparison_ = 0;
+  int32_t connective_ = 0;
+  int32_t result_ = 0;
+  bool comparing_ = false;
+  bool itemOpen_ = false;
+  bool folded_ = false;
+};
+
 }  // namespace
 
 int32_t EvaluateConditionValues(std::span<const int32_t> values) {
-  // At most one logical value per term (even position) and one connective per odd position.
-  std::array<int32_t, MaxConditionValues / 2 + 1> logic;
-  std::array<int32_t, MaxConditionValues / 2> connectives;
-  size_t logicCount = 0;
-  size_t connectiveCount = 0;
-  size_t n = values.size() < MaxConditionValues ? values.size() : MaxConditionValues;
-  size_t i = 0;
-  while (i < n) {
-    if (i % 2 == 0) {
-      logic[logicCount++] = values[i] != 0;
-      ++i;
-      continue;
-    }
-    int32_t word = values[i];
-    if (word & 0x10) {
-      // A comparison needs its right-hand term; one standing last has none and is ignored.
-      if (i + 1 >= n) break;
-      logic[logicCount - 1] = Compare(values[i - 1], word & 7, values[i + 1]);
-      i += 2;
-      continue;
-    }
-    if (word & 0x08) logic[logicCount - 1] ^= 1;
-    connectives[connectiveCount++] = word & 7;
-    ++i;
-  }
-  if (logicCount == 0) return 0;
-  int32_t result = logic[0];
-  // A connective standing last has no value to join and is ignored.
-  for (size_t k = 0; k < connectiveCount && k + 1 < logicCount; ++k) {
-    if (connectives[k] == 0) {
-      result = result & logic[k + 1];
-    } else if (connectives[k] == 1) {
-      result = result | logic[k + 1];
-    }
-  }
-  return result;
+  ConditionFold fold;
+  for (int32_t value : values) fold.Add(value);
+  return fold.Result();
 }
 
-int32_t EvaluateCondition() {
-  std::array<int32_t, MaxConditionValues> values;
-  size_t count = 0;
+int32_t EvaluateCondition(uint32_t& ip) {
+  ConditionFold fold;
   for (;;) {
-    int32_t value = ReadValue();
+    int32_t value = ReadValue(ip);
     if (Interpreter.EndOfFrame == FrameEnd::Script) return 0;
     if (Interpreter.LastOperandKind == 2) break;
-    // Values past the 256th are read over and left out.
-    if (count < values.size()) values[count++] = value;
+    fold.Add(value);
   }
-  return EvaluateConditionValues(std::span(values.data(), count));
+  return fold.Result();
 }
 
 }  // namespace lume::script

@@ -1,4 +1,4 @@
-// Jumps, the one-level call, the conditional skip, `SwGoto`, the choice jump and the end.
+// The one-level call, `SwGoto`, the choice jump and the end.
 #include <string>
 
 #include "app/app.h"
@@ -16,22 +16,7 @@ void Call(const Operands& ops) {
   JumpToOffset(ops.value[0]);
 }
 
-void GotoLabel(const Operands& ops) { JumpToLabel(ops.value[0]); }
-
-void Goto(const Operands& ops) { JumpToOffset(ops.value[0]); }
-
 void Return(const Operands&) { JumpToOffset(Interpreter.ReturnOffset); }
-
-// 0x0C: a true condition skips the next 5 bytes (the jump the scenario compiler puts there),
-// whatever they hold.
-void SkipIf(const Operands& ops) {
-  if (!ops.value[0]) return;
-  if (Interpreter.Ip > CodeSize - 5) {
-    RanOffTheEnd();
-    return;
-  }
-  Interpreter.Ip += 5;
-}
 
 // 0x1D: the labels are read from the list in the code image, so a list of any length is safe.
 void SwGoto(const Operands& ops) {

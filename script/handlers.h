@@ -1,28 +1,22 @@
 // The instruction handlers built with the interpreter. Each receives its operands decoded (in
-// the order of its operand kinds in the opcode table).
+// the order of its operand kinds in the opcode table). The busiest ones (switch arithmetic and
+// jumps) are inline, in their own headers.
 #pragma once
 
-#include <optional>
-
+#include "script/jumps.h"
 #include "script/operands.h"
+#include "script/switch_arithmetic.h"
 
 namespace lume::script {
 
 // Control flow.
 void Call(const Operands& ops);
-void GotoLabel(const Operands& ops);
-void SkipIf(const Operands& ops);
-void Goto(const Operands& ops);
 void Return(const Operands& ops);
 void SwGoto(const Operands& ops);
 void ChoiceJump(const Operands& ops);
 void End(const Operands& ops);
 
 // Switch arithmetic and switches set from the program's state.
-void SwSet(const Operands& ops);
-void SwAdd(const Operands& ops);
-void SwSub(const Operands& ops);
-void SwCalc(const Operands& ops);
 void SwRandom(const Operands& ops);
 void MinPos(const Operands& ops);
 void MaxPos(const Operands& ops);
@@ -57,13 +51,5 @@ void FadeEffect(const Operands& ops);
 void MessageInstruction(const Operands& ops);
 void EndOfMessage(const Operands& ops);
 int MessageStep();
-
-// The switch arithmetic, exposed for tests: two's-complement results for every input.
-int32_t WrappingAdd(int32_t a, int32_t b);
-int32_t WrappingSub(int32_t a, int32_t b);
-int32_t WrappingMul(int32_t a, int32_t b);
-// Signed division truncating toward zero; INT32_MIN / -1 wraps to INT32_MIN; nothing when the
-// divisor is 0.
-std::optional<int32_t> WrappingDiv(int32_t a, int32_t b);
 
 }  // namespace lume::script

@@ -41,8 +41,6 @@ bool IsCurrentOpcode(uint8_t opcode) { return Interpreter.CurrentOpcode == opcod
 
 int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelow(n)); }
 
-void NotifySwitchChanged(int32_t) {}
-
 namespace {
 
 // One row per wait state: its step (1 while busy), and whether the frame ends when it
@@ -103,11 +101,10 @@ int RunScriptFrame() {
     uint32_t ip = Interpreter.Ip;
     if (ip >= CodeSize) return 0;
     uint8_t opcode = Package.Code[ip];
-    Interpreter.Ip = ip + 1;
     Interpreter.OpcodeOffset = ip;
     Interpreter.PreviousOpcode = Interpreter.CurrentOpcode;
     Interpreter.CurrentOpcode = opcode;
-    ExecuteOpcode(opcode);
+    ExecuteOpcode(opcode, ip + 1);
     if (Interpreter.EndOfFrame != FrameEnd::None) return Interpreter.EndOfFrame == FrameEnd::Frame ? 1 : 0;
   }
   return 1;

@@ -62,7 +62,12 @@ int StepWaitState();
 bool IsCurrentOpcode(uint8_t opcode);
 // The bounded draw of `GameRandom`: 0..n-1, or 0 without a draw when n <= 0.
 int32_t RandomBelow(int32_t n);
-// Tells the switch watch that a switch changed. Until the watch window exists it does nothing.
-void NotifySwitchChanged(int32_t index);
+// The switch watch of the debug tools sets this to hear of switch changes; null while nothing
+// watches.
+inline void (*SwitchWatch)(int32_t index) = nullptr;
+// Tells the switch watch that a switch changed.
+inline void NotifySwitchChanged(int32_t index) {
+  if (SwitchWatch) SwitchWatch(index);
+}
 
 }  // namespace lume::script

@@ -125,14 +125,7 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"", End>(0x7E, "End"),
 };
 
-void OneByteNoOperation() {}
-
-constexpr std::array<void (*)(), 256> Dispatch = [] {
-  std::array<void (*)(), 256> table{};
-  table.fill(&OneByteNoOperation);
-  for (const OpcodeInfo& info : OpcodeList) table[info.code] = info.execute;
-  return table;
-}();
+void OneByteNoOperation(uint32_t next) { Interpreter.Ip = next; }
 
 constexpr std::array<const OpcodeInfo*, 256> ByCode = [] {
   std::array<const OpcodeInfo*, 256> table{};
@@ -141,6 +134,13 @@ constexpr std::array<const OpcodeInfo*, 256> ByCode = [] {
 }();
 
 }  // namespace
+
+constinit const std::array<void (*)(uint32_t), 256> OpcodeDispatch = [] {
+  std::array<void (*)(uint32_t), 256> table{};
+  table.fill(&OneByteNoOperation);
+  for (const OpcodeInfo& info : OpcodeList) table[info.code] = info.execute;
+  return table;
+}();
 
 std::span<const OpcodeInfo> Opcodes() { return OpcodeList; }
 
@@ -153,6 +153,5 @@ const OpcodeInfo* FindOpcode(std::string_view name) {
   return nullptr;
 }
 
-void ExecuteOpcode(uint8_t code) { Dispatch[code](); }
 
 }  // namespace lume::script

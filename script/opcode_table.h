@@ -4,6 +4,7 @@
 // not listed is a one-byte no-operation.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -41,7 +42,8 @@ struct OpcodeInfo {
   // it is built with the interpreter. Until then the instruction decodes its operands exactly,
   // ends the frame when it always does, and has no other effect.
   const char* pending;
-  void (*execute)();
+  // Decodes and executes the instruction; its argument is the offset after the opcode byte.
+  void (*execute)(uint32_t);
 };
 
 // The listed opcodes, in byte order.
@@ -50,7 +52,11 @@ std::span<const OpcodeInfo> Opcodes();
 const OpcodeInfo* FindOpcode(uint8_t code);
 // The entry of a mnemonic; null when there is none.
 const OpcodeInfo* FindOpcode(std::string_view name);
-// Decodes and executes the instruction whose opcode byte has just been read.
-void ExecuteOpcode(uint8_t code);
+// For every byte, the function that decodes and executes the instruction whose opcode byte has
+// just been read (a one-byte no-operation for bytes that are no instruction).
+extern const std::array<void (*)(uint32_t), 256> OpcodeDispatch;
+
+// `next` is the offset of the byte after the opcode byte.
+inline void ExecuteOpcode(uint8_t code, uint32_t next) { OpcodeDispatch[code](next); }
 
 }  // namespace lume::script

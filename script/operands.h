@@ -37,53 +37,55 @@ struct KindList {
   static constexpr size_t size = N - 1;
 };
 
-// Moves the instruction pointer over `count` Int32 entries; the list's start is returned.
-inline uint32_t SkipInt32List(int64_t count) {
-  uint32_t at = Interpreter.Ip;
-  if (static_cast<uint64_t>(count) * 4 > CodeSize - at) {
-    RanOffTheEnd();
+// Moves the cursor over `count` Int32 entries; the list's start is returned.
+inline uint32_t SkipInt32List(uint32_t& ip, int64_t count) {
+  uint32_t at = ip;
+  if (ip > CodeSize || static_cast<uint64_t>(count) * 4 > CodeSize - ip) {
+    RanOffTheEnd(ip);
     return at;
   }
-  Interpreter.Ip = at + static_cast<uint32_t>(count * 4);
+  ip += static_cast<uint32_t>(count * 4);
   return at;
 }
 
 template <char Kind>
-inline void DecodeOperand(Operands& ops, int& v, int& t) {
+inline void DecodeOperand(Operands& ops, uint32_t& ip, int& v, int& t) {
   if constexpr (Kind == operand::Byte || Kind == operand::MessageLines) {
-    ops.value[v++] = ReadByte();
+    ops.value[v++] = ReadByte(ip);
   } else if constexpr (Kind == operand::Int || Kind == operand::Switch || Kind == operand::Label ||
                        Kind == operand::Offset) {
-    ops.value[v++] = ReadInt32();
+    ops.value[v++] = ReadInt32(ip);
   } else if constexpr (Kind == operand::Value) {
-    ops.value[v++] = ReadValue();
+    ops.value[v++] = ReadValue(ip);
   } else if constexpr (Kind == operand::Condition) {
-    ops.value[v++] = EvaluateCondition();
+    ops.value[v++] = EvaluateCondition(ip);
   } else if constexpr (Kind == operand::String) {
-    ops.text[t++] = ReadStringView();
+    ops.text[t++] = ReadStringView(ip);
   } else if constexpr (Kind == operand::LabelList || Kind == operand::SwitchList) {
-    ops.count = ReadInt32();
-    ops.listAt = SkipInt32List(ops.count > 0 ? ops.count : 0);
+    ops.count = ReadInt32(ip);
+    ops.listAt = SkipInt32List(ip, ops.count > 0 ? ops.count : 0);
   } else if constexpr (Kind == operand::Choice) {
-    ops.count = ReadByte();
-    ops.listAt = SkipInt32List(ops.count);
-    ops.textsAt = Interpreter.Ip;
-    for (int32_t i = 0; i < ops.count; ++i) ReadStringView();
+    ops.count = ReadByte(ip);
+    ops.listAt = SkipInt32List(ip, ops.count);
+    ops.textsAt = ip;
+    for (int32_t i = 0; i < ops.count; ++i) ReadStringView(ip);
   } else {
     static_assert(Kind == 0, "unknown operand kind");
   }
 }
 
-// Decodes the operands, then runs the handler unless the code ran off the end while decoding.
-// An instruction that always ends the frame ends it after its handler.
+// Decodes the operands that follow the opcode byte (from `ip`, the offset after it), moves the
+// instruction pointer past them, then runs the handler unless the code ran off the end while
+// decoding. An instruction that always ends the frame ends it after its handler.
 template <KindList Kinds, Handler Run, bool EndsFrame>
-void Execute() {
+void Execute(uint32_t ip) {
   Operands ops;
   [&]<size_t... I>(std::index_sequence<I...>) {
     [[maybe_unused]] int v = 0;
     [[maybe_unused]] int t = 0;
-    (DecodeOperand<Kinds.text[I]>(ops, v, t), ...);
+    (DecodeOperand<Kinds.text[I]>(ops, ip, v, t), ...);
   }(std::make_index_sequence<Kinds.size>{});
+  Interpreter.Ip = ip;
   if (Interpreter.EndOfFrame != FrameEnd::None) return;
   Run(ops);
   if constexpr (EndsFrame) {

@@ -1,54 +1,10 @@
-// Switch arithmetic (two's-complement wrap-around throughout) and the instructions that copy
-// the program's state into switches.
-#include <limits>
-
+// Random draws, extreme positions and the instructions that copy the program's state into
+// switches.
 #include "app/app.h"
 #include "save/save.h"
 #include "script/handlers.h"
 
 namespace lume::script {
-
-int32_t WrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-int32_t WrappingSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-
-int32_t WrappingMul(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
-std::optional<int32_t> WrappingDiv(int32_t a, int32_t b) {
-  if (b == 0) return std::nullopt;
-  if (b == -1) return WrappingSub(0, a);
-  return a / b;
-}
-
-void SwSet(const Operands& ops) { SetSwitch(ops.value[0], ops.value[1]); }
-
-void SwAdd(const Operands& ops) { SetSwitch(ops.value[0], WrappingAdd(SwitchValue(ops.value[0]), ops.value[1])); }
-
-void SwSub(const Operands& ops) { SetSwitch(ops.value[0], WrappingSub(SwitchValue(ops.value[0]), ops.value[1])); }
-
-// "=": op 0 multiply, 1 divide, 2 add, 3 subtract, 4 assign; any other op, and a division by
-// 0, leave the switch as it is. The watch hears of it in every case.
-void SwCalc(const Operands& ops) {
-  int32_t index = ops.value[0];
-  int32_t current = SwitchValue(index);
-  int32_t value = ops.value[2];
-  int32_t result = current;
-  switch (ops.value[1]) {
-    case 0: result = WrappingMul(current, value); break;
-    case 1: result = WrappingDiv(current, value).value_or(current); break;
-    case 2: result = WrappingAdd(current, value); break;
-    case 3: result = WrappingSub(current, value); break;
-    case 4: result = value; break;
-    default: break;
-  }
-  SetSwitch(index, result);
-}
 
 void SwRandom(const Operands& ops) { SetSwitch(ops.value[0], RandomBelow(ops.value[1])); }
 

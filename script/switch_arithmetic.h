@@ -1,0 +1,60 @@
+// Switch arithmetic: two's-complement wrap-around for every input, no undefined behaviour.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "script/bytecode.h"
+#include "script/operands.h"
+
+namespace lume::script {
+
+inline int32_t WrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+inline int32_t WrappingSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+inline int32_t WrappingMul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// Signed division truncating toward zero. INT32_MIN / -1 wraps to INT32_MIN; dividing by 0
+// has no result.
+inline std::optional<int32_t> WrappingDiv(int32_t a, int32_t b) {
+  if (b == 0) return std::nullopt;
+  if (b == -1) return WrappingSub(0, a);
+  return a / b;
+}
+
+inline void SwSet(const Operands& ops) { SetSwitch(ops.value[0], ops.value[1]); }
+
+inline void SwAdd(const Operands& ops) {
+  SetSwitch(ops.value[0], WrappingAdd(SwitchValue(ops.value[0]), ops.value[1]));
+}
+
+inline void SwSub(const Operands& ops) {
+  SetSwitch(ops.value[0], WrappingSub(SwitchValue(ops.value[0]), ops.value[1]));
+}
+
+// "=": op 0 multiply, 1 divide, 2 add, 3 subtract, 4 assign; any other op, and a division by
+// 0, leave the switch as it is. The watch hears of it in every case.
+inline void SwCalc(const Operands& ops) {
+  int32_t index = ops.value[0];
+  int32_t current = SwitchValue(index);
+  int32_t value = ops.value[2];
+  int32_t result = current;
+  switch (ops.value[1]) {
+    case 0: result = WrappingMul(current, value); break;
+    case 1: result = WrappingDiv(current, value).value_or(current); break;
+    case 2: result = WrappingAdd(current, value); break;
+    case 3: result = WrappingSub(current, value); break;
+    case 4: result = value; break;
+    default: break;
+  }
+  SetSwitch(index, result);
+}
+
+}  // namespace lume::script

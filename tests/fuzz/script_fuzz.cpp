@@ -1,0 +1,64 @@
+// A random package (code, switches, labels) run for a bounded number of frames: the
+// interpreter must stay inside its tables whatever the bytes say.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+
+#include "app/app.h"
+#include "platform/headless_options.h"
+#include "platform/platform.h"
+#include "save/save.h"
+#include "script/script.h"
+
+namespace {
+
+// The input is split into the .sd, .sw and .lb files at two offsets taken from its first bytes.
+void LoadInput(std::span<const uint8_t> input) {
+  using namespace lume::script;
+  size_t switchBytes = input.size() > 0 ? input[0] * 8u : 0;
+  size_t labelBytes = input.size() > 1 ? input[1] * 4u : 0;
+  input = input.subspan(input.size() > 2 ? 2 : input.size());
+  switchBytes = std::min(switchBytes, input.size());
+  FillPackageTable(".sw", input.first(switchBytes));
+  input = input.subspan(switchBytes);
+  labelBytes = std::min(labelBytes, input.size());
+  FillPackageTable(".lb", input.first(labelBytes));
+  FillPackageTable(".sd", input.subspan(labelBytes));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace lume;
+  // Once: the headless backend (message boxes are answered and traced nowhere) and clean tables.
+  static bool ready = [] {
+    std::string error;
+    platform::UseHeadlessBackend(platform::HeadlessOptions{}, error);
+    platform::CreateMainWindow(platform::WindowSpec{}, "./");
+    script::Package.reset();
+    return true;
+  }();
+  (void)ready;
+  app::Ticks.reset();
+  app::Shell.reset();
+  app::Input.reset();
+  app::Shell.GameMode = 0;
+  app::SetGameRandomSeed(1);
+  save::System.reset();
+  script::Interpreter.reset();
+  script::MessageWindow.reset();
+  script::Menu.reset();
+  // The part of the code image the last input filled is cleared again.
+  std::memset(script::Package.Code.data(), 0, std::min<size_t>(size + 16, script::CodeSize));
+  std::memset(script::Package.Labels.data(), 0, sizeof script::Package.Labels);
+  LoadInput(std::span(data, size));
+  script::Interpreter.InstructionBudget = 4000;
+  for (int frame = 0; frame < 8; ++frame) {
+    app::Ticks.WaitCountdown = 0;
+    app::Input.LeftReleased = frame % 2;
+    if (!script::RunScriptFrame() && app::Shell.GameMode != 27) break;
+  }
+  return 0;
+}

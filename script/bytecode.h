@@ -119,12 +119,6 @@ inline size_t CopyText(std::span<char> buffer, std::string_view text) {
 // Reads a String into a buffer of fixed size; returns its length without the zero byte.
 inline size_t ReadString(std::span<char> buffer) { return CopyText(buffer, ReadStringView()); }
 
-// Reads a `Condition` and evaluates it: 0 or 1.
-int32_t EvaluateCondition(uint32_t& ip);
-inline int32_t EvaluateCondition() { return EvaluateCondition(Interpreter.Ip); }
-// The value of a condition made of the values read before its terminator.
-int32_t EvaluateConditionValues(std::span<const int32_t> values);
-
 // Records the offset of the opcode being executed as `RestartOffset`.
 inline void MarkRestartOffset() { Interpreter.RestartOffset = static_cast<int32_t>(Interpreter.OpcodeOffset); }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "script/bytecode.h"
+#include "script/condition.h"
 #include "script/opcode_table.h"
 
 namespace lume::script {

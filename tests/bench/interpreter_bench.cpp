@@ -1,6 +1,5 @@
-// The interpreter's throughput on a loop of switch arithmetic and conditional jumps
-// (nanoseconds per instruction: the inverse of items_per_second), and loading a package
-// against reading its files with one read request each.
+// The interpreter's throughput on a loop of switch arithmetic and conditional jumps (the time
+// per instruction), and loading a package against reading its files with one read each.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,25 +12,12 @@
 #include "app/app.h"
 #include "platform/files.h"
 #include "script/script.h"
+#include "tests/unit/script/bytecode_builder.h"
 
 namespace lume::script {
 namespace {
 
-class Code {
- public:
-  Code& Op(uint8_t opcode) { return Byte(opcode); }
-  Code& Byte(uint8_t value) {
-    bytes.push_back(value);
-    return *this;
-  }
-  Code& Int(int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-    return *this;
-  }
-  Code& Imm(int32_t value) { return Byte(0).Int(value); }
-  Code& Sw(int32_t index) { return Byte(1).Int(index); }
-  std::vector<uint8_t> bytes;
-};
+using test::Code;
 
 // loop: five instructions an iteration, all in one frame.
 //   SwAdd $0, 1 / SwCalc $1, 2, $0 / SwSub $2, 1 / SkipIf $0 < N / Goto end / Goto loop
@@ -57,8 +43,9 @@ void InterpreterLoop(benchmark::State& state) {
     instructions += 5 * static_cast<int64_t>(iterations) + 1;
   }
   state.SetItemsProcessed(instructions);
-  state.counters["ns_per_instruction"] =
-      benchmark::Counter(static_cast<double>(instructions) / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds per instruction (printed with an SI prefix: 4.8n is 4.8 ns).
+  state.counters["per_instruction"] =
+      benchmark::Counter(static_cast<double>(instructions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(InterpreterLoop)->Arg(1'000'000);
 

@@ -1,5 +1,6 @@
 // The operand readers, conditions, and reading outside the tables.
 #include "script/bytecode.h"
+#include "script/condition.h"
 
 #include "script_fixture.h"
 

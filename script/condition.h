@@ -2,14 +2,18 @@
 // words and connectives, and folded strictly from left to right. The values are folded as they
 // are read: an item's logical value (a term, replaced by the comparisons that follow it, and
 // inverted by the connective after it) joins the result when the connective after it is seen.
+#pragma once
+
+#include <span>
+
 #include "script/bytecode.h"
 
 namespace lume::script {
-namespace {
+namespace condition {
 
-inline constexpr size_t MaxConditionValues = 256;
+inline constexpr size_t MaxValues = 256;
 
-int32_t Compare(int32_t left, int32_t op, int32_t right) {
+inline int32_t Compare(int32_t left, int32_t op, int32_t right) {
   switch (op) {
     case 2: return left == right;
     case 3: return left > right;
@@ -21,16 +25,16 @@ int32_t Compare(int32_t left, int32_t op, int32_t right) {
   }
 }
 
-int32_t Join(int32_t connective, int32_t left, int32_t right) {
+inline int32_t Join(int32_t connective, int32_t left, int32_t right) {
   if (connective == 0) return left & right;
   if (connective == 1) return left | right;
   return left;
 }
 
-class ConditionFold {
+class Fold {
  public:
   void Add(int32_t value) {
-    if (count_ == MaxConditionValues) return;  // values past the 256th are left out
+    if (count_ == MaxValues) return;  // values past the 256th are left out
     bool term = count_++ % 2 == 0;
     if (term) {
       if (comparing_) {
@@ -78,16 +82,18 @@ class ConditionFold {
   bool folded_ = false;
 };
 
-}  // namespace
+}  // namespace condition
 
-int32_t EvaluateConditionValues(std::span<const int32_t> values) {
-  ConditionFold fold;
+// The value of a condition made of the values read before its terminator.
+inline int32_t EvaluateConditionValues(std::span<const int32_t> values) {
+  condition::Fold fold;
   for (int32_t value : values) fold.Add(value);
   return fold.Result();
 }
 
-int32_t EvaluateCondition(uint32_t& ip) {
-  ConditionFold fold;
+// Reads a `Condition` at the cursor and evaluates it: 0 or 1.
+inline int32_t EvaluateCondition(uint32_t& ip) {
+  condition::Fold fold;
   for (;;) {
     int32_t value = ReadValue(ip);
     if (Interpreter.EndOfFrame == FrameEnd::Script) return 0;
@@ -96,5 +102,7 @@ int32_t EvaluateCondition(uint32_t& ip) {
   }
   return fold.Result();
 }
+
+inline int32_t EvaluateCondition() { return EvaluateCondition(Interpreter.Ip); }
 
 }  // namespace lume::script

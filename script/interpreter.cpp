@@ -44,7 +44,7 @@ int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelo
 namespace {
 
 // One row per wait state: its step (1 while busy), and whether the frame ends when it
-// completes. A state without a step here completes at once: its step comes with the Part that
+// completes. A state without a step here completes at once: its step comes with the work that
 // sets it (#7 for states 2 to 10 and 12), and until then nothing sets it.
 struct WaitStateRow {
   int (*step)();
@@ -97,7 +97,8 @@ int RunScriptFrame() {
   // The scene driver's cell-slot step runs here first, once the scene driver exists.
   if (app::Ticks.WaitCountdown.load() != 0) return 1;
   if (StepWaitState()) return 1;
-  for (uint32_t executed = 0; executed < Interpreter.InstructionBudget; ++executed) {
+  const uint32_t budget = Interpreter.InstructionBudget;
+  for (uint32_t executed = 0; executed < budget; ++executed) {
     uint32_t ip = Interpreter.Ip;
     if (ip >= CodeSize) return 0;
     uint8_t opcode = Package.Code[ip];

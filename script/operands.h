@@ -87,7 +87,8 @@ void Execute(uint32_t ip) {
     (DecodeOperand<Kinds.text[I]>(ops, ip, v, t), ...);
   }(std::make_index_sequence<Kinds.size>{});
   Interpreter.Ip = ip;
-  if (Interpreter.EndOfFrame != FrameEnd::None) return;
+  // Running off the end leaves the cursor at the end of the image; only then can it have happened.
+  if (ip >= CodeSize && Interpreter.EndOfFrame != FrameEnd::None) return;
   Run(ops);
   if constexpr (EndsFrame) {
     if (Interpreter.EndOfFrame == FrameEnd::None) Interpreter.EndOfFrame = FrameEnd::Frame;

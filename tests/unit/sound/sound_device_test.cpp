@@ -149,7 +149,7 @@ TEST_F(SoundDeviceTest, RefusalsShowTheirBoxesAndLeaveTheSlotEmpty) {
   const std::vector<uint8_t> notPcm = WriteWave(adpcm, std::vector<uint8_t>(1024, 0), 18);
   WriteFile(Path("adpcm.wav"), notPcm);
   std::vector<uint8_t> truncated = StereoWave(testing::Sine(100, 1000));
-  truncated.resize(truncated.size() - 10);
+  truncated.erase(truncated.end() - 10, truncated.end());
   WriteFile(Path("truncated.wav"), truncated);
 
   ASSERT_EQ(device.LoadWaveFile(2, Path("good.wav")), 1);

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "script/handlers.h"
+#include "script/scene.h"
 #include "script/script.h"
 
 namespace lume::script {
@@ -10,8 +11,9 @@ namespace lume::script {
 // 0x0A: the return point is the byte after this instruction. There is one `ReturnOffset`, so
 // a call inside a called routine replaces it.
 void Call(const Operands& ops) {
-  // TODO(#7): when the previous instruction was the sprite run "s" with an interval of 0, the
-  // cross-fade badge (`FadeBadge`) is set first.
+  // A call right after a sprite run drawn at once leads into a cross-fade: its steps show the
+  // day badge.
+  if (SpriteRunAskedForBadge()) Scene.FadeBadge = 1;
   Interpreter.ReturnOffset = static_cast<int32_t>(Interpreter.Ip);
   JumpToOffset(ops.value[0]);
 }

@@ -6,6 +6,7 @@
 #include "script/handlers.h"
 #include "script/message.h"
 #include "script/opcode_table.h"
+#include "script/scene.h"
 #include "sound/sound.h"
 
 namespace lume::script {
@@ -27,13 +28,13 @@ std::string StateJsonFields() {
 }
 
 void ResetInterpreter() {
-  // TODO(#7): the message history, `ColourSettings`, the layer file names, the fill colour and
-  // `ScreenCanvases` 1 filled black.
+  // TODO(#7): the message history and `ColourSettings`.
   MessageWindow.CurrentSpeaker = -1;
   MessageWindow.VoiceName.fill(0);
   Interpreter.SkipMode = 0;
   sound::ResetChannelState();
   Interpreter.RememberedSpeaker = -1;
+  ResetSceneOnPackageLoad();
   Interpreter.Ip = 0;
 }
 
@@ -43,28 +44,29 @@ int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelo
 
 namespace {
 
-// One row per wait state: its step (1 while busy), and whether the frame ends when it
-// completes. A state without a step here completes at once: its step comes with the work that
-// sets it (#7 for states 2 to 10 and 12), and until then nothing sets it.
+// One row per wait state: its step (1 while busy; a step does its state's closing action when it
+// completes), and whether the frame ends when it completes. A state without a step here
+// completes at once: its step comes with the work that sets it (#7 for states 2 and 3), and
+// until then nothing sets it.
 struct WaitStateRow {
   int (*step)();
   bool doneEndsFrame;
 };
 
 constexpr WaitStateRow WaitStateRows[] = {
-    {nullptr, false},      // 0 none
-    {MessageStep, false},  // 1 message (the voice stops when it is done, below)
-    {nullptr, false},      // 2 choice menu
-    {nullptr, false},      // 3 map menu
-    {nullptr, true},       // 4 fade from ScreenCanvases 1
-    {nullptr, true},       // 5 fade to the fill colour
-    {nullptr, true},       // 6 fade to the composed scene
-    {nullptr, true},       // 7 slide in
-    {nullptr, true},       // 8 slide out
-    {nullptr, false},      // 9 mosaic in
-    {nullptr, false},      // 10 mosaic out
-    {nullptr, false},      // 11 tick target (below)
-    {nullptr, true},       // 12 sprites
+    {nullptr, false},           // 0 none
+    {MessageStep, false},       // 1 message (the voice stops when it is done, below)
+    {nullptr, false},           // 2 choice menu
+    {nullptr, false},           // 3 map menu
+    {StepFadeFromFill, true},   // 4 fade from ScreenCanvases 1
+    {StepFadeToFill, true},     // 5 fade to the fill colour
+    {StepFadeToScene, true},    // 6 fade to the composed scene
+    {StepSlideIn, true},        // 7 slide in
+    {StepSlideOut, true},       // 8 slide out
+    {StepMosaicIn, false},      // 9 mosaic in
+    {StepMosaicOut, false},     // 10 mosaic out
+    {nullptr, false},           // 11 tick target (below)
+    {StepSprites, true},        // 12 sprites
 };
 
 }  // namespace

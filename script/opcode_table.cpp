@@ -6,6 +6,7 @@
 #include <array>
 
 #include "script/handlers.h"
+#include "script/scene.h"
 
 namespace lume::script {
 namespace {
@@ -21,7 +22,6 @@ constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nu
   return {code, name, Kinds.text, pending, &Execute<Kinds, Run, EndsFrame>};
 }
 
-constexpr const char* Scene = "scene commands (#7)";
 constexpr const char* Window = "message window (#7)";
 constexpr const char* Menus = "choices and map (#7)";
 constexpr const char* Cells = "scene driver (cell slots)";
@@ -29,9 +29,9 @@ constexpr const char* Events = "event replay screen";
 constexpr const char* CgTable = "system files (CG table)";
 
 constexpr OpcodeInfo OpcodeList[] = {
-    Op<"VVVVVV", Pending, Ends>(0x06, "FadeInScene", Scene),
-    Op<"VVVVVV", Pending, Ends>(0x07, "FadeToFill", Scene),
-    Op<"O", Call>(0x0A, "Call", "scene commands (#7): FadeBadge after a sprite run of interval 0"),
+    Op<"VVVVVV", FadeInScene, Ends>(0x06, "FadeInScene"),
+    Op<"VVVVVV", FadeToFill, Ends>(0x07, "FadeToFill"),
+    Op<"O", Call>(0x0A, "Call"),
     Op<"L", GotoLabel>(0x0B, "GotoLabel"),
     Op<"C", SkipIf>(0x0C, "SkipIf"),
     Op<"V", Wait, Ends>(0x17, "Wait"),
@@ -49,23 +49,23 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"O", Goto>(0x31, "Goto"),
     Op<"H", Pending, Ends>(0x32, "Choice", Menus),
     Op<"", ChoiceJump, Ends>(0x33, "ChoiceJump"),
-    Op<"VVV", Pending>(0x34, "SetFillColour", Scene),
-    Op<"", Pending, Ends>(0x35, "ShowScene", Scene),
-    Op<"VVVVVV", Pending, Ends>(0x36, "FadeToScene", Scene),
-    Op<"VVVVVVV", Pending>(0x37, "LayerBlit", Scene),
-    Op<"VVVVVVVVVV", Pending>(0x38, "LayerBlitKeyed", Scene),
-    Op<"VVVVVVVVVVV", Pending>(0x39, "LayerBlitAlpha", Scene),
-    Op<"VS", Pending>(0x3A, "LoadLayer", Scene),
-    Op<"VVVVVV", Pending, Ends>(0x3B, "MosaicIn", Scene),
-    Op<"VVVVVV", Pending, Ends>(0x3C, "MosaicOut", Scene),
+    Op<"VVV", SetFillColour>(0x34, "SetFillColour"),
+    Op<"", ShowScene, Ends>(0x35, "ShowScene"),
+    Op<"VVVVVV", FadeToScene, Ends>(0x36, "FadeToScene"),
+    Op<"VVVVVVV", LayerBlit>(0x37, "LayerBlit"),
+    Op<"VVVVVVVVVV", LayerBlitKeyed>(0x38, "LayerBlitKeyed"),
+    Op<"VVVVVVVVVVV", LayerBlitAlpha>(0x39, "LayerBlitAlpha"),
+    Op<"VS", LoadLayer>(0x3A, "LoadLayer", "scene driver: the layer's cell slots cleared"),
+    Op<"VVVVVV", MosaicIn, Ends>(0x3B, "MosaicIn"),
+    Op<"VVVVVV", MosaicOut, Ends>(0x3C, "MosaicOut"),
     Op<"WIV", SwCalc>(0x3D, "SwCalc"),
-    Op<"VVVVVVVVVV", Pending>(0x3E, "LayerBlitShadow", Scene),
-    Op<"VVVVVVV", Pending>(0x3F, "SetShadow", Scene),
+    Op<"VVVVVVVVVV", LayerBlitShadow>(0x3E, "LayerBlitShadow"),
+    Op<"VVVVVVV", SetShadow>(0x3F, "SetShadow"),
     Op<"VVVVVVVVVV", Pending>(0x40, "DefineCells", Cells),
     Op<"VVVVVVVVVV", Pending>(0x41, "DefineCells2", Cells),
     Op<"VVVVV", Pending>(0x42, "ShowCell", Cells),
-    Op<"BVV", Pending, Ends>(0x43, "SlideIn", Scene),
-    Op<"BVV", Pending, Ends>(0x44, "SlideOut", Scene),
+    Op<"BVV", SlideIn, Ends>(0x43, "SlideIn"),
+    Op<"BVV", SlideOut, Ends>(0x44, "SlideOut"),
     Op<"SV", PlayMusic>(0x45, "PlayMusic"),
     Op<"I", FadeMusic>(0x46, "FadeMusic"),
     Op<"WSV", PlayVoice>(0x47, "PlayVoice"),
@@ -100,23 +100,23 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"WX", MaxPos>(0x65, "MaxPos"),
     Op<"WX", MinPosRandom>(0x66, "MinPosRandom"),
     Op<"WX", MaxPosRandom>(0x67, "MaxPosRandom"),
-    Op<"VVVVVVVVV", Pending>(0x68, "LayerStretch", Scene),
+    Op<"VVVVVVVVV", LayerStretch>(0x68, "LayerStretch"),
     Op<"W", SwInput>(0x69, "SwInput"),
-    Op<"VVV", Pending>(0x6A, "FillScene", Scene),
-    Op<"", Pending>(0x6B, "CrossFadeBegin", Scene),
-    Op<"", Pending>(0x6C, "CrossFadeKeep", Scene),
-    Op<"V", Pending, Ends>(0x6D, "CrossFadeStep", Scene),
-    Op<"", Pending>(0x6E, "SceneFromScreen", Scene),
-    Op<"", Pending>(0x6F, "HideSprites", Scene),
-    Op<"VVVVVVVVVV", Pending>(0x70, "SpriteSetup", Scene),
-    Op<"VVVVVV", Pending>(0x71, "SpriteFadeIn", Scene),
-    Op<"VVVV", Pending>(0x72, "SpriteFadeOut", Scene),
-    Op<"V", Pending, Ends>(0x73, "SpriteRun", Scene),
-    Op<"WVVV", Pending>(0x74, "BlindsColumns", "scene commands (#7), including its end of the frame"),
+    Op<"VVV", FillScene>(0x6A, "FillScene"),
+    Op<"", CrossFadeBegin>(0x6B, "CrossFadeBegin"),
+    Op<"", CrossFadeKeep>(0x6C, "CrossFadeKeep"),
+    Op<"V", CrossFadeStep, Ends>(0x6D, "CrossFadeStep", "control bar: the day badge while FadeBadge is set"),
+    Op<"", SceneFromScreen>(0x6E, "SceneFromScreen"),
+    Op<"", HideSprites>(0x6F, "HideSprites", "scene driver: every cell slot cleared"),
+    Op<"VVVVVVVVVV", SpriteSetup>(0x70, "SpriteSetup"),
+    Op<"VVVVVV", SpriteFadeIn>(0x71, "SpriteFadeIn"),
+    Op<"VVVV", SpriteFadeOut>(0x72, "SpriteFadeOut"),
+    Op<"V", SpriteRun, Ends>(0x73, "SpriteRun", "control bar: the day badge after each sprite step"),
+    Op<"WVVV", BlindsColumns>(0x74, "BlindsColumns"),
     Op<"", AnimationOn>(0x75, "AnimationOn"),
-    Op<"WVVV", Pending>(0x76, "BlindsRows", "scene commands (#7), including its end of the frame"),
-    Op<"WV", Pending>(0x77, "MaskWipeH", "scene commands (#7), including its end of the frame"),
-    Op<"WV", Pending>(0x78, "MaskWipeV", "scene commands (#7), including its end of the frame"),
+    Op<"WVVV", BlindsRows>(0x76, "BlindsRows"),
+    Op<"WV", MaskWipeH>(0x77, "MaskWipeH"),
+    Op<"WV", MaskWipeV>(0x78, "MaskWipeV"),
     Op<"VW", SwGlobalFlag>(0x79, "SwGlobalFlag"),
     Op<"W", SwAnyGlobalFlag>(0x7A, "SwAnyGlobalFlag"),
     Op<"S", Pending>(0x7B, "PlayMovie", "movie playback"),

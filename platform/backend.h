@@ -56,6 +56,9 @@ class Backend {
   virtual void StopTicker(uint32_t timerId) = 0;
   // Ticks the backend has fired so far (the trace's clock).
   virtual uint32_t TicksFired() const = 0;
+  // Even while no tick is being fired, odd while one is; changes with every tick. Lets the main
+  // thread read the tick count and the game's tick flag as one consistent pair.
+  virtual uint32_t TickSequence() const = 0;
 
   virtual uint32_t SeedTime() = 0;
   virtual void Shutdown() = 0;

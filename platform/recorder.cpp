@@ -51,9 +51,16 @@ bool StartRecording(const std::string& path, bool (*tickPending)()) {
 bool Recording() { return g_recorder.file != nullptr; }
 
 uint32_t RecordingStamp() {
-  uint32_t fired = ActiveBackend().TicksFired();
-  bool pending = g_recorder.tickPending && g_recorder.tickPending();
-  return pending && fired > 0 ? fired : fired + 1;
+  Backend& backend = ActiveBackend();
+  // The count and the flag must come from the same moment between two ticks.
+  for (;;) {
+    uint32_t before = backend.TickSequence();
+    if (before & 1) continue;
+    uint32_t fired = backend.TicksFired();
+    bool pending = g_recorder.tickPending && g_recorder.tickPending();
+    if (backend.TickSequence() != before) continue;
+    return pending && fired > 0 ? fired : fired + 1;
+  }
 }
 
 void RecordLine(uint32_t tick, const std::string& line) {

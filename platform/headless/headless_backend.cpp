@@ -169,6 +169,7 @@ class HeadlessBackend final : public Backend {
   }
   void StopTicker(uint32_t) override { ticker_ = nullptr; }
   uint32_t TicksFired() const override { return fired_; }
+  uint32_t TickSequence() const override { return fired_ * 2; }
 
   uint32_t SeedTime() override {
     return options_.seed ? *options_.seed : static_cast<uint32_t>(std::time(nullptr));

@@ -283,6 +283,7 @@ class SdlBackend final : public Backend {
   }
   void StopTicker(uint32_t) override { ticker_.Stop(); }
   uint32_t TicksFired() const override { return ticker_.Fired(); }
+  uint32_t TickSequence() const override { return ticker_.Sequence(); }
 
   uint32_t SeedTime() override { return static_cast<uint32_t>(std::time(nullptr)); }
 

@@ -25,8 +25,10 @@ void Ticker::Start(int periodMilliseconds, TickCallback callback, uint32_t id) {
     while (running_.load(std::memory_order_relaxed)) {
       std::this_thread::sleep_until(due);
       if (!running_.load(std::memory_order_relaxed)) break;
-      fired_.fetch_add(1, std::memory_order_relaxed);
+      sequence_.fetch_add(1, std::memory_order_acq_rel);
+      fired_.fetch_add(1, std::memory_order_acq_rel);
       callback(id);
+      sequence_.fetch_add(1, std::memory_order_acq_rel);
       if (signalFd_ >= 0) [[maybe_unused]] ssize_t written = ::write(signalFd_, &one, sizeof one);
       due += period;
     }

@@ -16,7 +16,9 @@ class Ticker {
   ~Ticker();
   void Start(int periodMilliseconds, TickCallback callback, uint32_t id);
   void Stop();
-  uint32_t Fired() const { return fired_.load(std::memory_order_relaxed); }
+  uint32_t Fired() const { return fired_.load(std::memory_order_acquire); }
+  // Odd while a tick is being fired (see Backend::TickSequence).
+  uint32_t Sequence() const { return sequence_.load(std::memory_order_acquire); }
   // Readable after every tick until `ClearSignal`.
   int SignalFd() const { return signalFd_; }
   void ClearSignal();
@@ -25,6 +27,7 @@ class Ticker {
   std::thread thread_;
   std::atomic<bool> running_{false};
   std::atomic<uint32_t> fired_{0};
+  std::atomic<uint32_t> sequence_{0};
   int signalFd_ = -1;
 };
 

@@ -10,7 +10,7 @@ pids=()
 trap 'kill -KILL "${pids[@]}" 2>/dev/null || true; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
 # --- the pop-up menu in a real window ---
-"$LUME_BIN/lume_ui_probe" >"$WORK/probe.out" 2>"$WORK/probe.err" &
+"$LUME_BIN/lume_ui_probe" "$WORK" >"$WORK/probe.out" 2>"$WORK/probe.err" &
 pids+=($!)
 probe=$(wait_for_window "UI PROBE") || fail "the probe window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$probe")"
@@ -38,18 +38,23 @@ xdotool mousemove $((X + 400)) $((Y + 300)) click 1
 sleep 0.3
 xdotool mousemove $((X + 120)) $((Y + 80)) click 4 click 5
 sleep 0.3
-xdotool windowfocus "$game" key Return
+xdotool windowfocus --sync "$game" key Return
 sleep 0.3
-xdotool windowfocus "$game" key Escape
+xdotool windowfocus --sync "$game" key Escape
 box=$(wait_for_window "終了確認") || fail "Esc did not ask the exit question"
 import -window "$box" "png:$WORK/exit-question.png"
-xdotool windowfocus "$box" key Escape
-sleep 0.5
+# The box may take a moment to take keys: Escape until it is gone.
+for _ in $(seq 50); do
+  xwininfo -root -tree | grep -qF '"終了確認": ' || break
+  xdotool windowfocus --sync "$box" key Escape 2>/dev/null || true
+  sleep 0.2
+done
+xwininfo -root -tree | grep -qF '"終了確認": ' && fail "Escape did not cancel the exit question"
 kill -0 "$lume" || fail "cancelling the exit question ended the game"
 xdotool mousemove $((X + 600)) $((Y + 500)) click 1
 sleep 0.5
 kill -TERM "$lume"
-wait "$lume" || fail "the game did not end cleanly"
+wait "$lume" || fail "the game did not end cleanly: $(cat "$WORK/lume.log")"
 grep -q 'key Escape' "$WORK/session.txt" || fail "the recording lacks the Esc key: $(cat "$WORK/session.txt")"
 grep -q 'answer cancel' "$WORK/session.txt" || fail "the recording lacks the answer"
 ended=$(sed -n 's/^# the session ended at tick \([0-9]*\)$/\1/p' "$WORK/session.txt")

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_hash.h"
 #include "platform/message_queue.h"
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
@@ -148,7 +149,7 @@ class SdlBackend final : public Backend {
     texture_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
-    lastFrame_.clear();
+    uploaded_ = false;
   }
 
   bool DisplayExists() const override { return renderer_ != nullptr; }
@@ -171,12 +172,14 @@ class SdlBackend final : public Backend {
     if (!renderer_ || !texture_) return DisplayResult::Failed;
     if (lost_) return DisplayResult::SurfaceLost;
     size_t bytes = static_cast<size_t>(stride) * height;
-    bool changed = lastFrame_.size() != bytes || std::memcmp(lastFrame_.data(), bits, bytes) != 0;
-    // An unchanged picture costs a comparison, not an upload and a present.
+    uint64_t hash = FrameHash(bits, bytes);
+    bool changed = !uploaded_ || hash != uploadedHash_;
+    // An unchanged picture costs one read of it, not an upload and a present.
     if (!changed && !needsRepaint_ && !ui_.ListWindowOpen()) return DisplayResult::Ok;
     if (changed) {
-      lastFrame_.assign(bits, bits + bytes);
       if (!UploadFlipped(bits, width, height, stride)) return DisplayResult::Failed;
+      uploaded_ = true;
+      uploadedHash_ = hash;
     }
     needsRepaint_ = false;
     ReportFirstPresent();
@@ -327,7 +330,7 @@ class SdlBackend final : public Backend {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
     if (!texture_) LogError(std::string("lume: cannot create the frame texture: ") + SDL_GetError());
-    lastFrame_.clear();
+    uploaded_ = false;
     return texture_ != nullptr;
   }
 
@@ -443,7 +446,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::vector<uint8_t> lastFrame_;
+  bool uploaded_ = false;
+  uint64_t uploadedHash_ = 0;
   bool needsRepaint_ = true;
   bool firstPresentReported_ = false;
   bool lost_ = false;

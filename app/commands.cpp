@@ -6,12 +6,18 @@
 #include "res/menus.h"
 #include "screens/screens.h"
 #include "script/animation.h"
+#include "script/script.h"
 
 namespace lume::app {
 namespace {
 
-// SAVE, LOAD and CONFIG open their screens over the game.
+// The message instruction.
+constexpr uint8_t MessageOpcode = 0x27;
+
+// SAVE, LOAD and CONFIG open their screens over the game. A page of text being revealed is
+// completed first, so the picture kept under the screen holds the whole page.
 void OpenScreenOverGame(int32_t mode, bool setReturnMode) {
+  if (script::IsCurrentOpcode(MessageOpcode)) script::RevealAll();
   screens::EnterOverlay();
   if (setReturnMode) Shell.ReturnMode = Shell.GameMode;
   Shell.GameMode = mode;

@@ -1,7 +1,7 @@
 // The six colour triples the script sets: 1 message text, 2 speaker name, 3 and 4 menu items,
 // 5 older history text, 6 text shadow. Each triple is red, green, blue as 32-bit values of which
-// only the low byte counts; the 18 values are stored as they stand in save games. All are 0
-// (black) until the script or a loaded game sets them.
+// only the low byte counts; the 18 values are stored as they stand in save games. A package
+// load sets the defaults; before the first one all are 0 (black).
 #pragma once
 
 #include <array>
@@ -10,6 +10,11 @@
 namespace lume::script {
 
 inline constexpr int ColourTripleCount = 6;
+
+// The triples' defaults: white text, name and menu item, yellow for the other menu items,
+// light grey older history text and a dark grey shadow.
+inline constexpr std::array<int32_t, ColourTripleCount * 3> DefaultColourSettings = {
+    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 192, 192, 192, 64, 64, 64};
 
 struct ColourSettingsTable {
   std::array<int32_t, ColourTripleCount * 3> values{};
@@ -20,6 +25,13 @@ struct ColourSettingsTable {
     return (static_cast<uint32_t>(rgb[0]) & 0xFF) | (static_cast<uint32_t>(rgb[1]) & 0xFF) << 8 |
            (static_cast<uint32_t>(rgb[2]) & 0xFF) << 16;
   }
+  void SetTriple(int triple, int32_t red, int32_t green, int32_t blue) {
+    int32_t* rgb = values.data() + (triple - 1) * 3;
+    rgb[0] = red;
+    rgb[1] = green;
+    rgb[2] = blue;
+  }
+  void SetDefaults() { values = DefaultColourSettings; }
   void reset() { values.fill(0); }
 };
 extern ColourSettingsTable ColourSettings;

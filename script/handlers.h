@@ -47,9 +47,18 @@ void PlayEffectInSkip(const Operands& ops);
 void PlayEffect(const Operands& ops);
 void FadeEffect(const Operands& ops);
 
-// The message instruction's reading of its pages.
+// The message window, its colours, and the menus.
 void MessageInstruction(const Operands& ops);
 void EndOfMessage(const Operands& ops);
+void HideWindowInstruction(const Operands& ops);
 int MessageStep();
+void TextColour(const Operands& ops);
+void NameColour(const Operands& ops);
+void ItemColour(const Operands& ops);
+void ItemOtherColour(const Operands& ops);
+void HistoryColour(const Operands& ops);
+void ShadowColour(const Operands& ops);
+void ChoiceInstruction(const Operands& ops);
+void MapInstruction(const Operands& ops);
 
 }  // namespace lume::script

@@ -3,7 +3,10 @@
 
 #include "app/app.h"
 #include "script/bytecode.h"
+#include "script/colour_settings.h"
 #include "script/handlers.h"
+#include "script/history.h"
+#include "script/menu.h"
 #include "script/message.h"
 #include "script/opcode_table.h"
 #include "script/scene.h"
@@ -24,14 +27,17 @@ std::string StateJsonFields() {
     json += std::to_string(Interpreter.Switches[i]);
   }
   json += "]";
+  json += HistoryStateJson();
   return json;
 }
 
 void ResetInterpreter() {
-  // TODO(#7): the message history and `ColourSettings`.
+  History.reset();
   MessageWindow.CurrentSpeaker = -1;
   MessageWindow.VoiceName.fill(0);
+  ColourSettings.SetDefaults();
   Interpreter.SkipMode = 0;
+  Interpreter.AutoMode = 0;
   sound::ResetChannelState();
   Interpreter.RememberedSpeaker = -1;
   ResetSceneOnPackageLoad();
@@ -45,9 +51,7 @@ int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelo
 namespace {
 
 // One row per wait state: its step (1 while busy; a step does its state's closing action when it
-// completes), and whether the frame ends when it completes. A state without a step here
-// completes at once: its step comes with the work that sets it (#7 for states 2 and 3), and
-// until then nothing sets it.
+// completes), and whether the frame ends when it completes. State 11 is stepped below.
 struct WaitStateRow {
   int (*step)();
   bool doneEndsFrame;
@@ -56,8 +60,8 @@ struct WaitStateRow {
 constexpr WaitStateRow WaitStateRows[] = {
     {nullptr, false},           // 0 none
     {MessageStep, false},       // 1 message (the voice stops when it is done, below)
-    {nullptr, false},           // 2 choice menu
-    {nullptr, false},           // 3 map menu
+    {ChoiceStep, false},        // 2 choice menu
+    {MapStep, false},           // 3 map menu
     {StepFadeFromFill, true},   // 4 fade from ScreenCanvases 1
     {StepFadeToFill, true},     // 5 fade to the fill colour
     {StepFadeToScene, true},    // 6 fade to the composed scene

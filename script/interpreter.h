@@ -31,6 +31,8 @@ struct InterpreterState {
   int32_t WaitState = 0;
   int32_t TickTarget = 0;
   int32_t SkipMode = 0;
+  // The control bar's auto mode: pages turn by themselves once the voice ended.
+  int32_t AutoMode = 0;
   int32_t FirstRunFlag = 1;
   int32_t AnimationEnabled = 1;
   // The character number of the current voice, kept for a save game; -1 for none.
@@ -48,7 +50,7 @@ struct InterpreterState {
 };
 extern InterpreterState Interpreter;
 
-// The interpreter's part of the `--state` object: `WaitState`, `ip` and `switches`.
+// The interpreter's part of the `--state` object: `WaitState`, `ip`, `switches` and `history`.
 std::string StateJsonFields();
 
 // Resets the interpreter's state for a package load (the instruction pointer goes to 0).

@@ -22,8 +22,6 @@ constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nu
   return {code, name, Kinds.text, pending, &Execute<Kinds, Run, EndsFrame>};
 }
 
-constexpr const char* Window = "message window (#7)";
-constexpr const char* Menus = "choices and map (#7)";
 constexpr const char* Cells = "scene driver (cell slots)";
 constexpr const char* Events = "event replay screen";
 constexpr const char* CgTable = "system files (CG table)";
@@ -41,13 +39,12 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"WG", SwGoto>(0x1D, "SwGoto"),
     Op<"WV", SwRandom>(0x1E, "SwRandom"),
     Op<"", Return>(0x20, "Return"),
-    Op<"ISM", MessageInstruction, Ends>(0x27, "Message",
-                                         "message window (#7): name centring, drawing, reveal, history, day badge"),
-    Op<"", EndOfMessage>(0x29, "MessageEnd", "message window (#7): current speaker and voice name cleared"),
+    Op<"ISM", MessageInstruction, Ends>(0x27, "Message", "screen buttons: the day badge"),
+    Op<"", EndOfMessage>(0x29, "MessageEnd"),
     Op<"", NoOperation>(0x2B, "Nop"),
-    Op<"", Pending, Ends>(0x2C, "HideWindow", Window),
+    Op<"", HideWindowInstruction, Ends>(0x2C, "HideWindow"),
     Op<"O", Goto>(0x31, "Goto"),
-    Op<"H", Pending, Ends>(0x32, "Choice", Menus),
+    Op<"H", ChoiceInstruction, Ends>(0x32, "Choice"),
     Op<"", ChoiceJump, Ends>(0x33, "ChoiceJump"),
     Op<"VVV", SetFillColour>(0x34, "SetFillColour"),
     Op<"", ShowScene, Ends>(0x35, "ShowScene"),
@@ -73,15 +70,15 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"VSV", PlayEffectInSkip>(0x4A, "PlayEffectInSkip"),
     Op<"VSV", PlayEffect>(0x4B, "PlayEffect"),
     Op<"VI", FadeEffect>(0x4C, "FadeEffect"),
-    Op<"VVV", Pending>(0x4D, "TextColour", Window),
-    Op<"VVV", Pending>(0x4E, "NameColour", Window),
-    Op<"VVV", Pending>(0x4F, "ItemColour", Menus),
-    Op<"VVV", Pending>(0x50, "ItemOtherColour", Menus),
+    Op<"VVV", TextColour>(0x4D, "TextColour"),
+    Op<"VVV", NameColour>(0x4E, "NameColour"),
+    Op<"VVV", ItemColour>(0x4F, "ItemColour"),
+    Op<"VVV", ItemOtherColour>(0x50, "ItemOtherColour"),
     Op<"", ToTitle, Ends>(0x51, "ToTitle"),
     Op<"V", SetTicks>(0x52, "SetTicks"),
     Op<"V", WaitTicks, Ends>(0x53, "WaitTicks"),
-    Op<"VVV", Pending>(0x54, "HistoryColour", Window),
-    Op<"VVV", Pending>(0x55, "ShadowColour", Window),
+    Op<"VVV", HistoryColour>(0x54, "HistoryColour"),
+    Op<"VVV", ShadowColour>(0x55, "ShadowColour"),
     Op<"I", Pending>(0x56, "EventSet", Events),
     Op<"I", Pending>(0x57, "EventSet2", Events),
     Op<"", EndReplay>(0x58, "EndReplay", "scene driver: cell slots cleared"),
@@ -94,7 +91,7 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"VVV", Pending>(0x5F, "StopCells", Cells),
     Op<"VV", Pending>(0x60, "ClearCells", Cells),
     Op<"W", SetGlobalFlag>(0x61, "SetGlobalFlag"),
-    Op<"W", Pending, Ends>(0x62, "Map", Menus),
+    Op<"W", MapInstruction, Ends>(0x62, "Map"),
     Op<"W", SlotMachine, Ends>(0x63, "SlotMachine", "slot machine screen: its entry (canvases kept, return mode, sounds paused)"),
     Op<"WX", MinPos>(0x64, "MinPos"),
     Op<"WX", MaxPos>(0x65, "MaxPos"),

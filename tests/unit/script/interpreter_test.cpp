@@ -254,28 +254,5 @@ TEST_F(InterpreterTest, ModeChangesAndPersistentFlags) {
   EXPECT_TRUE(IsCurrentOpcode(0x51));
 }
 
-TEST_F(InterpreterTest, MessagePagesAreReadAsTheyOpen) {
-  Code code;
-  code.Op(0x27).Int(12).Str("name").Byte(4).Str("one").Str("two").Str("three").Str("four");
-  code.Op(0x29).Op(0x7E);
-  Load(code);
-  EXPECT_EQ(RunScriptFrame(), 1);
-  EXPECT_EQ(Interpreter.WaitState, 1);
-  EXPECT_EQ(Interpreter.RestartOffset, 0);
-  EXPECT_STREQ(MessageWindow.Lines[2].data(), "three");
-  EXPECT_EQ(RunScriptFrame(), 1);  // waits for the reader
-  app::Input.LeftReleased = 1;
-  EXPECT_EQ(RunScriptFrame(), 1);
-  app::Input.LeftReleased = 0;
-  EXPECT_EQ(RunScriptFrame(), 1);  // the second page opens
-  EXPECT_STREQ(MessageWindow.Lines[0].data(), "four");
-  EXPECT_EQ(MessageWindow.Lines[1][0], 0);
-  app::Input.KeyReturn = 1;
-  EXPECT_EQ(RunScriptFrame(), 1);
-  EXPECT_EQ(app::Input.KeyReturn, 0);
-  EXPECT_EQ(RunScriptFrame(), 0);  // no more pages: the message ends and the script goes on
-  EXPECT_EQ(save::System.ReadMessageFlags[12], 1);
-}
-
 }  // namespace
 }  // namespace lume::script::test

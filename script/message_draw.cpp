@@ -1,0 +1,22 @@
+// Drawing the message window on `MainCanvas`.
+#include "gfx/gfx.h"
+#include "script/colour_settings.h"
+#include "script/message.h"
+
+namespace lume::script {
+
+void RestoreWindowArea() {
+  gfx::Blit(gfx::ScreenCanvas(3), gfx::MainCanvas(), WindowX, WindowY, WindowWidth, WindowHeight, WindowX, WindowY);
+}
+
+void DrawWindowFrame() {
+  gfx::BlitKeyedTinted(gfx::PartsCanvas(), gfx::MainCanvas(), 0, 0, WindowWidth, WindowHeight, WindowX, WindowY, 0,
+                       255, 0);
+}
+
+void DrawWindow() {
+  DrawWindowFrame();
+  gfx::DrawGridTextMedium(SpeakerX, SpeakerY, MessageWindow.Speaker.data(), ColourSettings.ColourRef(2));
+}
+
+}  // namespace lume::script

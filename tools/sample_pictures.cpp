@@ -205,6 +205,9 @@ platform::Picture24 TitlePicture() {
 
 constexpr Colour Key{0, 255, 0};
 constexpr Colour Frame{226, 214, 236};
+// The window tint's marker colour: where the sheet has it, the message window and the plates
+// show the scene underneath, darkened.
+constexpr Colour Marker{0, 127, 0};
 
 // A control-bar button in one of its states (normal, hover, pressed, disabled); a lit label
 // marks the "on" pictures of the toggles.
@@ -223,8 +226,10 @@ void Button(Painter& p, int32_t x, int32_t y, int32_t h, int state, const std::s
 platform::Picture24 PartsSheet() {
   Painter p(800, 600);
   p.Fill(0, 0, 800, 600, Key);
-  p.Panel(0, 0, 750, 132, 14, Frame, {40, 34, 78}, {20, 18, 46});
-  p.Fill(12, 30, 726, 1, {150, 136, 190});
+  // The message window (0, 0, 750, 132): a translucent text panel, and over its top left corner
+  // the name plate behind the speaker's name (drawn at (7, 5) of the window, 16 columns of 12).
+  p.Panel(0, 30, 750, 102, 14, Frame, Marker, Marker);
+  p.Panel(0, 0, 212, 36, 10, Frame, {70, 46, 110}, {36, 24, 64});
   // Control-bar buttons: thirteen columns of 32 x 32, states normal, hover, pressed, disabled.
   const char* labels[13] = {"SK", "AU", "<", "V", ">", ">>", "H", "SA", "LO", "CO", "G", "K", "Q"};
   for (int column = 0; column < 13; ++column) {
@@ -238,16 +243,19 @@ platform::Picture24 PartsSheet() {
   }
   Button(p, 0, 427, 30, 3, "SK");
   Button(p, 32, 427, 30, 3, "AU");
-  // Choice plates: other items, the selected item, the selected item held down.
-  const Colour plateTops[3] = {{58, 50, 104}, {140, 110, 190}, {100, 76, 150}};
-  for (int i = 0; i < 3; ++i) p.Panel(0, 322 + 35 * i, 650, 35, 10, Frame, plateTops[i], {30, 26, 60});
-  // Map plates: selected, held, available, unavailable.
+  // Choice plates, 650 x 35: other items (translucent), the selected item, the selected item
+  // held down.
+  p.Panel(0, 322, 650, 35, 10, Frame, Marker, Marker);
+  p.Panel(0, 357, 650, 35, 10, Frame, {140, 110, 190}, {60, 48, 110});
+  p.Panel(0, 392, 650, 35, 10, Frame, {100, 76, 150}, {40, 32, 80});
+  // Map plates, 296 x 40: selected, held, available (translucent), unavailable.
   p.Panel(96, 467, 296, 40, 10, Frame, {140, 110, 190}, {60, 48, 110});
   p.Panel(392, 467, 296, 40, 10, Frame, {100, 76, 150}, {40, 32, 80});
-  p.Panel(454, 260, 296, 40, 10, Frame, {58, 50, 104}, {30, 26, 60});
+  p.Panel(454, 260, 296, 40, 10, Frame, Marker, Marker);
   p.Panel(96, 427, 296, 40, 10, {150, 150, 156}, {96, 96, 104}, {60, 60, 66});
-  // Day badge, digits and the day label.
-  p.Panel(64, 261, 136, 62, 12, Frame, {70, 46, 110}, {36, 24, 64});
+  // Day badge (its last row, the first of the choice plates, stays the plate's), digits and
+  // the day label.
+  p.Panel(64, 261, 136, 61, 12, Frame, {70, 46, 110}, {36, 24, 64});
   p.Text(82, 268, "DAY", 2, {250, 236, 246});
   for (int digit = 0; digit < 10; ++digit) p.Text(200 + 20 * digit + 3, 260 + 4, std::string(1, static_cast<char>('0' + digit)), 3, {255, 244, 210});
   p.Text(400 + 4, 260 + 10, "DAY", 2, {255, 244, 210});

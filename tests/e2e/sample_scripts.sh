@@ -19,10 +19,16 @@ for stem in title/title game/game; do
   done
 done
 
-# The game package run in place of the title script: three days, then back to the title.
+# The game package run in place of the title script: the first morning, read by clicking every
+# fourth tick on a spot that lies on the first choice and on the map's entrance, then three days
+# and back to the title.
 for extension in sd sw lb lbn swn; do cp "$WORK/game/game/game.$extension" "$WORK/game/title/title.$extension"; done
-run_headless --ticks 200 --seed 1 --trace "$WORK/game.jsonl" --state "$WORK/game.json"
+for tick in $(seq 5 4 400); do echo "$tick click 200 180"; done > "$WORK/clicks.txt"
+run_headless --ticks 400 --seed 1 --events "$WORK/clicks.txt" --trace "$WORK/game.jsonl" --state "$WORK/game.json"
 python3 -c 'import json,sys
 modes = [(e["from"], e["to"]) for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode"]
 sys.exit(0 if (4, 3) in modes else 1)' "$WORK/game.jsonl" || fail "the game script did not reach its end"
+# Five messages read, and the entrance chosen on the map.
+[ "$(json_value "$WORK/game.json" 's["ReadMessageFlagsSet"]')" = 5 ] || fail "not every message was read"
+[ "$(json_value "$WORK/game.json" 's["switches"][31]')" = 0 ] || fail "the map's answer is not the entrance"
 echo "sample scripts: ok"

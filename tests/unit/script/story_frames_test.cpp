@@ -45,15 +45,16 @@ constexpr const char* ScenePrologue = R"(
 
 class StoryFramesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    game_ = (fs::path(LUME_BIN_DIR) / ".." / "test-scratch" / "story-frames").lexically_normal();
+  // Each test has a game folder of its own (ctest runs tests side by side).
+  void SetUp() override {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    game_ = (fs::path(LUME_BIN_DIR) / ".." / "test-scratch" / (std::string("story-frames.") + info->name()))
+                .lexically_normal();
     fs::remove_all(game_);
     fs::create_directories(game_);
     const std::string command = "\"" + std::string(LUME_BIN_DIR) + "/lume-tool\" sample \"" + game_.string() + "\"";
-    built_ = std::system(command.c_str()) == 0;
+    ASSERT_EQ(std::system(command.c_str()), 0) << "lume-tool sample did not build the game folder";
   }
-
-  void SetUp() override { ASSERT_TRUE(built_) << "lume-tool sample did not build the game folder"; }
 
   // Runs `program` (after the scene prologue) as the title script at text speed `speed` for
   // `ticks` ticks with the events, taking the shots; fills `trace` and `state`.
@@ -104,8 +105,7 @@ class StoryFramesTest : public ::testing::Test {
     return canvas;
   }
 
-  static inline fs::path game_;
-  static inline bool built_ = false;
+  fs::path game_;
   std::string trace_;
   std::string state_;
 };

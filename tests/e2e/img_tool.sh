@@ -21,15 +21,6 @@ cmp -s "$WORK/source.png" "$WORK/r.png" || fail ".TIM with a random seed does no
 cmp -s "$WORK/source.png" "$WORK/k.png" && cmp -s "$WORK/source.png" "$WORK/k2.png" || fail ".tic does not round-trip"
 [ "$("$tool" img tic-key "$WORK/game/sys/main.tic")" = 1282764133 ] || fail "main.tic is not under the default key"
 
-expect_exit() {
-  local code=$1
-  shift
-  set +e
-  "$tool" "$@" >/dev/null 2>&1
-  local got=$?
-  set -e
-  [ "$got" = "$code" ] || fail "lume-tool $* exited with $got, not $code"
-}
 expect_exit 2 img
 expect_exit 2 img encode "$WORK/source.png"
 expect_exit 2 img encode "$WORK/source.png" "$WORK/x.TIM" --key 5

@@ -14,6 +14,17 @@ fail() {
   exit 1
 }
 
+# Runs lume-tool with the arguments and checks its exit code: expect_exit CODE ARGS...
+expect_exit() {
+  local code=$1
+  shift
+  set +e
+  "$LUME_BIN/lume-tool" "$@" >/dev/null 2>&1
+  local got=$?
+  set -e
+  [ "$got" = "$code" ] || fail "lume-tool $* exited with $got, not $code"
+}
+
 # Builds the sample game into $WORK/game.
 build_sample() {
   "$LUME_BIN/lume-tool" sample "$WORK/game" || fail "lume-tool sample failed"

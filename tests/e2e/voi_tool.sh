@@ -24,15 +24,6 @@ for name in se/chime.wav se/click.wav se/knock.wav se/wind.wav; do
   [ "$(head -c 4 "$WORK/game/$name")" = RIFF ] || fail "$name is not a WAVE file"
 done
 
-expect_exit() {
-  local code=$1
-  shift
-  set +e
-  "$tool" "$@" >/dev/null 2>&1
-  local got=$?
-  set -e
-  [ "$got" = "$code" ] || fail "lume-tool $* exited with $got, not $code"
-}
 expect_exit 2 voi
 expect_exit 2 voi wrap only-one
 expect_exit 2 voi wrap a.ogg b.voi --pad 128

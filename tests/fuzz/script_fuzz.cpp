@@ -10,6 +10,7 @@
 #include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "save/save.h"
+#include "script/history.h"
 #include "script/script.h"
 
 namespace {
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   save::System.reset();
   script::Interpreter.reset();
   script::MessageWindow.reset();
+  script::History.reset();
   script::Menu.reset();
   // The part of the code image the last input filled is cleared again.
   std::memset(script::Package.Code.data(), 0, std::min<size_t>(size + 16, script::CodeSize));

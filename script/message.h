@@ -50,8 +50,6 @@ struct MessageWindowState {
   // and the voice's file name.
   int32_t CurrentSpeaker = -1;
   std::array<char, VoiceNameSize> VoiceName{};
-  // 0 while the player has hidden the window.
-  int32_t Visible = 1;
   void reset();
 };
 extern MessageWindowState MessageWindow;

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
 #include "tools/sample_sounds.h"
 
@@ -36,6 +37,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && writer.WriteText("sin.dat", "game\\game");
   ok = ok && WriteSampleConfig(writer);
   ok = ok && WriteSamplePictures(writer);
+  ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleScripts(writer);
   return ok;

@@ -20,11 +20,11 @@ for stem in title/title game/game; do
 done
 
 # The game package run in place of the title script: the first morning, read by clicking every
-# fourth tick on a spot that lies on the first choice and on the map's entrance, then three days
-# and back to the title.
+# fourth tick on a spot that lies on the first choice and on the map's entrance, with the scene's
+# transitions between the pages, then three days and back to the title.
 for extension in sd sw lb lbn swn; do cp "$WORK/game/game/game.$extension" "$WORK/game/title/title.$extension"; done
 for tick in $(seq 5 4 400); do echo "$tick click 200 180"; done > "$WORK/clicks.txt"
-run_headless --ticks 400 --seed 1 --events "$WORK/clicks.txt" --trace "$WORK/game.jsonl" --state "$WORK/game.json"
+run_headless --ticks 500 --seed 1 --events "$WORK/clicks.txt" --trace "$WORK/game.jsonl" --state "$WORK/game.json"
 python3 -c 'import json,sys
 modes = [(e["from"], e["to"]) for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode"]
 sys.exit(0 if (4, 3) in modes else 1)' "$WORK/game.jsonl" || fail "the game script did not reach its end"

@@ -89,13 +89,17 @@ class HeadlessBackend final : public Backend {
     }
   }
 
+  // Time moves on only when the loop has nothing left to do: no message queued and no tick
+  // waiting for its logic step. (A tick whose events were just handled still has its step to
+  // run before the next tick may fire.)
   void Sleep(int) override {
     MessageQueue& queue = Queue();
-    if (queue.messages.empty() && !queue.quitPosted && windowExists_) AdvanceTick();
+    if (!queue.messages.empty() || queue.quitPosted || !windowExists_) return;
+    if (idleTest_ && !idleTest_()) return;
+    AdvanceTick();
   }
 
-  // Virtual time already advances only when the loop is idle.
-  void SetIdleTest(bool (*)()) override {}
+  void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
 
   Point CursorPosition() override { return cursor_; }
 
@@ -242,6 +246,7 @@ class HeadlessBackend final : public Backend {
   }
 
   HeadlessUi ui_;
+  bool (*idleTest_)() = nullptr;
   HeadlessOptions options_;
   std::map<uint32_t, std::vector<ScriptedEvent>> events_;
   std::multimap<uint32_t, std::string> shots_;

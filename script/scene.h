@@ -103,12 +103,6 @@ struct SceneState {
 };
 extern SceneState Scene;
 
-// The message window's area of the screen.
-struct ScreenArea {
-  int32_t X, Y, Width, Height;
-};
-inline constexpr ScreenArea MessageWindowArea{25, 460, 750, 132};
-
 // A package load: the layer file names are emptied, the fill colour becomes black and
 // `ScreenCanvases` 1 is filled with it. Pictures and sprite records stay.
 void ResetSceneOnPackageLoad();

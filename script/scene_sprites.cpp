@@ -3,6 +3,7 @@
 // once "s" runs them.
 #include <algorithm>
 
+#include "script/message.h"
 #include "script/operands.h"
 #include "script/scene_canvases.h"
 
@@ -35,6 +36,11 @@ void DrawSprite(int32_t layer, gfx::Canvas& target, int32_t alpha) {
   gfx::BlitAlphaKeyed(gfx::LayerCanvas(layer), target, alpha, s.SourceX, s.SourceY, s.SourceWidth, s.SourceHeight,
                       s.X, s.Y, scene::LowByte(s.KeyRed), scene::LowByte(s.KeyGreen), scene::LowByte(s.KeyBlue));
   RememberPlacement(layer);
+}
+
+// The message window's area, from one canvas to the same place of another.
+void CopyWindowArea(const gfx::Canvas& from, gfx::Canvas& to) {
+  gfx::Blit(from, to, WindowX, WindowY, WindowWidth, WindowHeight, WindowX, WindowY);
 }
 
 void Move(SpriteRecord& s) {
@@ -185,15 +191,14 @@ int StepSprites() {
 
 void RedrawSprites() {
   const bool messageShown = Interpreter.WaitState == 1;
-  const ScreenArea& w = MessageWindowArea;
-  if (messageShown) gfx::Blit(Screen(), scene::MenuBackground(), w.X, w.Y, w.Width, w.Height, w.X, w.Y);
+  if (messageShown) CopyWindowArea(Screen(), scene::MenuBackground());
   scene::CopyWhole(Stage(), Screen());
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {
     int32_t layer = Scene.DrawOrder[i];
     if (Scene.Sprites[layer].State == 3) DrawSprite(layer, Screen(), 256);
   }
   scene::CopyWhole(Screen(), Composed());
-  if (messageShown) gfx::Blit(scene::MenuBackground(), Screen(), w.X, w.Y, w.Width, w.Height, w.X, w.Y);
+  if (messageShown) CopyWindowArea(scene::MenuBackground(), Screen());
   // The day badge is drawn here, without scene check, once the control bar exists.
 }
 

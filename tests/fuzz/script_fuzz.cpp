@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/app.h"
+#include "gfx/gfx.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "save/save.h"
 #include "script/history.h"
+#include "script/scene.h"
 #include "script/script.h"
 
 namespace {
@@ -39,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::UseHeadlessBackend(platform::HeadlessOptions{}, error);
     platform::CreateMainWindow(platform::WindowSpec{}, "./");
     script::Package.reset();
+    // Screen and work canvases, and small pictures in the layers, so the scene instructions
+    // draw. They are smaller than the game's 800 x 600 (every drawing keeps to the canvases it
+    // is given), so that a frame of full-screen transitions stays quick.
+    gfx::MainCanvas().Create(160, 120);
+    for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(160, 120);
+    for (int i = 0; i < gfx::LayerCanvasCount; ++i) gfx::LayerCanvas(i).Create(40 + i, 30 + i);
     return true;
   }();
   (void)ready;
@@ -52,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   script::MessageWindow.reset();
   script::History.reset();
   script::Menu.reset();
+  script::Scene.reset();
+  gfx::WindowTint.reset();
+  gfx::TransitionState.reset();
   // The part of the code image the last input filled is cleared again.
   std::memset(script::Package.Code.data(), 0, std::min<size_t>(size + 16, script::CodeSize));
   std::memset(script::Package.Labels.data(), 0, sizeof script::Package.Labels);

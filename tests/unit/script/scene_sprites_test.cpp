@@ -144,8 +144,7 @@ TEST_F(SpriteScene, RedrawUnderAShownMessageKeepsItsWindow) {
   LoadText(OnStage() + "SpriteFadeIn 2, 20, 450, 1, 0, 0\nSpriteRun 0\nShowScene\nEnd");
   Tick();
   Tick();
-  const ScreenArea& w = MessageWindowArea;
-  gfx::Fill(gfx::MainCanvas(), 9, 9, 9, w.X, w.Y, w.Width, w.Height);
+  gfx::Fill(gfx::MainCanvas(), 9, 9, 9, WindowX, WindowY, WindowWidth, WindowHeight);
   gfx::Fill(gfx::LayerCanvas(2), 0, 200, 0, 5, 5, 30, 20);  // a cell changed the sprite's picture
   Interpreter.WaitState = 1;
   RedrawSprites();

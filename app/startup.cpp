@@ -89,13 +89,13 @@ int RunProgram(const CommandLine& given) {
   }
   Shell.DebugMode = platform::FileExists("デバッグ\\deb_str.bin") ? 1 : 0;
 
-  platform::WindowSpec spec;
-  spec.title = "ORCHID LUME";
-  spec.icon = res::WindowIcon();
-  spec.iconSize = res::IconSize;
-  spec.withMenuBar = Shell.DebugMode != 0;
-  spec.procedure = WindowProcedure;
-  platform::CreateWindowResult created = platform::CreateMainWindow(spec, Shell.ProgramFolder);
+  platform::WindowLayout layout;
+  layout.title = "ORCHID LUME";
+  layout.icon = res::WindowIcon();
+  layout.iconSize = res::IconSize;
+  layout.withMenuBar = Shell.DebugMode != 0;
+  layout.procedure = WindowProcedure;
+  platform::CreateWindowResult created = platform::CreateMainWindow(layout, Shell.ProgramFolder);
   if (created != platform::CreateWindowResult::Created) {
     platform::ShutdownBackend();
     return 0;

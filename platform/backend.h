@@ -13,7 +13,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  virtual CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) = 0;
+  virtual CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) = 0;
   virtual void DestroyMainWindow() = 0;
   virtual bool MainWindowExists() const = 0;
   virtual void MinimiseMainWindow() = 0;
@@ -41,12 +41,12 @@ class Backend {
 
   virtual int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items, int32_t x,
                                  int32_t y) = 0;
-  virtual DialogResult ShowListDialog(const ListDialogSpec& spec) = 0;
-  virtual std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) = 0;
+  virtual DialogResult ShowListDialog(const ListDialogLayout& layout) = 0;
+  virtual std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout) = 0;
   virtual std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int x, int y,
                                                      int width, int height, int maxCharacters) = 0;
-  virtual std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) = 0;
-  virtual void OpenListWindow(const ListWindowSpec& spec) = 0;
+  virtual std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout) = 0;
+  virtual void OpenListWindow(const ListWindowLayout& layout) = 0;
   virtual void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines,
                                 int selection) = 0;
   virtual void CloseListWindow() = 0;

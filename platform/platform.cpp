@@ -40,9 +40,9 @@ void ShutdownBackend() {
   if (g_backend) g_backend->Shutdown();
 }
 
-CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) {
-  Queue().procedure = spec.procedure;
-  return g_backend->CreateMainWindow(spec, instanceKey);
+CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) {
+  Queue().procedure = layout.procedure;
+  return g_backend->CreateMainWindow(layout, instanceKey);
 }
 
 void DestroyMainWindow() {

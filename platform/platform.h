@@ -24,7 +24,7 @@ namespace lume::platform {
 enum class ProcResult { Default, Handled };
 using WindowProcedure = ProcResult (*)(const Message& message);
 
-struct WindowSpec {
+struct WindowLayout {
   const char* title = "";         // UTF-8
   const uint32_t* icon = nullptr; // iconSize x iconSize pixels, 0xAARRGGBB, top row first
   int iconSize = 0;
@@ -40,7 +40,7 @@ enum class CreateWindowResult { Created, OtherInstanceRaised, Failed };
 // game folder): when another copy runs for the same key, that copy is raised and this call
 // returns `OtherInstanceRaised` without creating anything. A new window is shown, active and
 // focused; the messages that announce this (size, activation) are queued.
-CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey);
+CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey);
 
 // Destroys the main window: the window procedure receives `Destroy` at once (sent, not posted).
 void DestroyMainWindow();

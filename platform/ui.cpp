@@ -32,17 +32,17 @@ int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& ite
   return command;
 }
 
-DialogResult ShowListDialog(const ListDialogSpec& spec) {
+DialogResult ShowListDialog(const ListDialogLayout& layout) {
   uint32_t stamp = RecordingStamp();
-  DialogResult result = ActiveBackend().ShowListDialog(spec);
-  bool isDefault = !spec.buttons.empty() && result.button == spec.buttons.front().id;
+  DialogResult result = ActiveBackend().ShowListDialog(layout);
+  bool isDefault = !layout.buttons.empty() && result.button == layout.buttons.front().id;
   RecordLine(stamp, isDefault ? "dialog select " + std::to_string(result.selection) : "dialog cancel");
   return result;
 }
 
-std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) {
+std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout) {
   uint32_t stamp = RecordingStamp();
-  std::optional<std::string> text = ActiveBackend().ShowEditDialog(spec);
+  std::optional<std::string> text = ActiveBackend().ShowEditDialog(layout);
   RecordLine(stamp, text ? "dialog text " + QuoteText(*text) : "dialog cancel");
   return text;
 }
@@ -55,14 +55,14 @@ std::optional<std::string> EditTextInPlace(const std::string& name, const std::s
   return edited;
 }
 
-std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) {
+std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout) {
   uint32_t stamp = RecordingStamp();
-  std::optional<std::string> path = ActiveBackend().ShowSaveAsDialog(spec);
+  std::optional<std::string> path = ActiveBackend().ShowSaveAsDialog(layout);
   RecordLine(stamp, path ? "savefile " + QuoteText(*path) : "savefile cancel");
   return path;
 }
 
-void OpenListWindow(const ListWindowSpec& spec) { ActiveBackend().OpenListWindow(spec); }
+void OpenListWindow(const ListWindowLayout& layout) { ActiveBackend().OpenListWindow(layout); }
 void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) {
   ActiveBackend().UpdateListWindow(caption, lines, selection);
 }

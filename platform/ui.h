@@ -30,7 +30,7 @@ struct DialogButton {
   bool ends = true;  // false: the button acts through `onButton` and the dialog stays open
 };
 
-struct ListDialogSpec {
+struct ListDialogLayout {
   std::string name;     // the dialog's resource name, for the trace
   std::string caption;
   std::vector<std::string> lines;
@@ -48,9 +48,9 @@ struct DialogResult {
 };
 
 // Modal list dialog.
-DialogResult ShowListDialog(const ListDialogSpec& spec);
+DialogResult ShowListDialog(const ListDialogLayout& layout);
 
-struct EditDialogSpec {
+struct EditDialogLayout {
   std::string name;
   std::string caption;
   std::string label;     // the text shown above the field
@@ -59,7 +59,7 @@ struct EditDialogSpec {
 };
 
 // Modal dialog with one text field and OK / Cancel: the typed text, or nothing on Cancel.
-std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec);
+std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout);
 
 // A borderless one-line editor placed over `rect` (x, y, width, height): Return confirms with
 // at most `maxCharacters` characters, Escape cancels. Japanese input goes through the input
@@ -67,7 +67,7 @@ std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec);
 std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int x, int y,
                                            int width, int height, int maxCharacters);
 
-struct SaveAsSpec {
+struct SaveAsLayout {
   std::string caption;
   std::string defaultExtension;  // without the dot
   std::string filterName;        // e.g. "wav(*.wav)"
@@ -75,18 +75,18 @@ struct SaveAsSpec {
 
 // The save-as dialog: a folder and a file name; an existing file is replaced only after a
 // Yes to the overwrite question. Returns the chosen path, or nothing when cancelled.
-std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec);
+std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout);
 
 // The modeless list window (one at a time). It is drawn over the picture at every presentation
 // and serviced by the message loop; button clicks arrive through `onButton`.
-struct ListWindowSpec {
+struct ListWindowLayout {
   std::string name;
   std::string caption;
   std::vector<std::string> lines;
   std::vector<DialogButton> buttons;
   std::function<void(int32_t button, int selection)> onButton;  // 2: the window's close box
 };
-void OpenListWindow(const ListWindowSpec& spec);
+void OpenListWindow(const ListWindowLayout& layout);
 void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection);
 void CloseListWindow();
 bool ListWindowOpen();

@@ -61,7 +61,7 @@ class HeadlessBackend final : public Backend {
     for (const ShotRequest& shot : options_.shots) shots_.emplace(shot.tick, shot.file);
   }
 
-  CreateWindowResult CreateMainWindow(const WindowSpec&, const std::string&) override {
+  CreateWindowResult CreateMainWindow(const WindowLayout&, const std::string&) override {
     windowExists_ = true;
     // A new window is shown, active and focused.
     PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Restored)});
@@ -149,9 +149,9 @@ class HeadlessBackend final : public Backend {
   int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items, int32_t, int32_t) override {
     return ui_.TrackPopupMenu(name, items);
   }
-  DialogResult ShowListDialog(const ListDialogSpec& spec) override { return ui_.ShowListDialog(spec); }
-  std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) override {
-    return ui_.ShowEditDialog(spec.name, spec.text);
+  DialogResult ShowListDialog(const ListDialogLayout& layout) override { return ui_.ShowListDialog(layout); }
+  std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout) override {
+    return ui_.ShowEditDialog(layout.name, layout.text);
   }
   std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int, int, int, int,
                                              int maxCharacters) override {
@@ -159,8 +159,8 @@ class HeadlessBackend final : public Backend {
     if (edited) *edited = TruncateCharacters(*edited, maxCharacters);
     return edited;
   }
-  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) override { return ui_.ShowSaveAsDialog(spec); }
-  void OpenListWindow(const ListWindowSpec& spec) override { ui_.OpenListWindow(spec); }
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout) override { return ui_.ShowSaveAsDialog(layout); }
+  void OpenListWindow(const ListWindowLayout& layout) override { ui_.OpenListWindow(layout); }
   void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) override {
     ui_.UpdateListWindow(caption, lines, selection);
   }

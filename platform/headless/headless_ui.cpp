@@ -56,18 +56,18 @@ int32_t HeadlessUi::TrackPopupMenu(const std::string& name, const std::vector<Me
   return chosen;
 }
 
-DialogResult HeadlessUi::ShowListDialog(const ListDialogSpec& spec) {
+DialogResult HeadlessUi::ShowListDialog(const ListDialogLayout& layout) {
   bool queued = false;
   std::string answer = TakeDialogAnswer(queued);
-  DialogResult result{spec.cancelId, spec.selection, {}};
-  int32_t defaultId = spec.buttons.empty() ? 1 : spec.buttons.front().id;
+  DialogResult result{layout.cancelId, layout.selection, {}};
+  int32_t defaultId = layout.buttons.empty() ? 1 : layout.buttons.front().id;
   int selection = -1;
   if (answer == "ok") {
-    result = DialogResult{defaultId, spec.selection, {}};
+    result = DialogResult{defaultId, layout.selection, {}};
   } else if (answer.starts_with("select ")) {
     std::string number = answer.substr(7);
     auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), selection);
-    if (ec == std::errc() && selection >= 0 && selection < static_cast<int>(spec.lines.size())) {
+    if (ec == std::errc() && selection >= 0 && selection < static_cast<int>(layout.lines.size())) {
       result = DialogResult{defaultId, selection, {}};
     } else {
       answer = "cancel";
@@ -75,7 +75,7 @@ DialogResult HeadlessUi::ShowListDialog(const ListDialogSpec& spec) {
   } else {
     answer = "cancel";
   }
-  Trace("dialog", {{"name", spec.name}, {"caption", spec.caption}, {"lines", RawJson{LinesJson(spec.lines)}},
+  Trace("dialog", {{"name", layout.name}, {"caption", layout.caption}, {"lines", RawJson{LinesJson(layout.lines)}},
                    {"answer", answer}, {"queued", int64_t{queued ? 1 : 0}}});
   return result;
 }
@@ -95,7 +95,7 @@ std::optional<std::string> HeadlessUi::ShowEditDialog(const std::string& name, c
   return result;
 }
 
-std::optional<std::string> HeadlessUi::ShowSaveAsDialog(const SaveAsSpec& spec) {
+std::optional<std::string> HeadlessUi::ShowSaveAsDialog(const SaveAsLayout& layout) {
   ScriptedAnswers& answers = HeadlessAnswers();
   bool queued = !answers.saveFiles.empty();
   std::string path;
@@ -103,13 +103,13 @@ std::optional<std::string> HeadlessUi::ShowSaveAsDialog(const SaveAsSpec& spec) 
     path = answers.saveFiles.front();
     answers.saveFiles.pop_front();
   }
-  if (!path.empty() && path.find('.', path.rfind('/') + 1) == std::string::npos && !spec.defaultExtension.empty()) {
-    path += "." + spec.defaultExtension;
+  if (!path.empty() && path.find('.', path.rfind('/') + 1) == std::string::npos && !layout.defaultExtension.empty()) {
+    path += "." + layout.defaultExtension;
   }
   std::optional<std::string> result;
   if (!path.empty()) result = AbsolutePath(path);
   if (result && FileExists(*result) &&
-      ShowMessageBox(*result + " は既に存在します。\n上書きしますか?", spec.caption, BoxButtons::YesNo,
+      ShowMessageBox(*result + " は既に存在します。\n上書きしますか?", layout.caption, BoxButtons::YesNo,
                      BoxIcon::Question) != BoxAnswer::Yes) {
     result.reset();
   }
@@ -117,10 +117,10 @@ std::optional<std::string> HeadlessUi::ShowSaveAsDialog(const SaveAsSpec& spec) 
   return result;
 }
 
-void HeadlessUi::OpenListWindow(const ListWindowSpec& spec) {
-  window_ = spec;
+void HeadlessUi::OpenListWindow(const ListWindowLayout& layout) {
+  window_ = layout;
   windowOpen_ = true;
-  Trace("window", {{"op", std::string("open")}, {"name", spec.name}, {"lines", RawJson{LinesJson(spec.lines)}}});
+  Trace("window", {{"op", std::string("open")}, {"name", layout.name}, {"lines", RawJson{LinesJson(layout.lines)}}});
 }
 
 void HeadlessUi::UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int) {

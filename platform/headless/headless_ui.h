@@ -9,17 +9,17 @@ namespace lume::platform {
 class HeadlessUi {
  public:
   int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& items);
-  DialogResult ShowListDialog(const ListDialogSpec& spec);
+  DialogResult ShowListDialog(const ListDialogLayout& layout);
   std::optional<std::string> ShowEditDialog(const std::string& name, const std::string& text);
-  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec);
-  void OpenListWindow(const ListWindowSpec& spec);
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout);
+  void OpenListWindow(const ListWindowLayout& layout);
   void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection);
   void CloseListWindow();
   bool ListWindowOpen() const { return windowOpen_; }
 
  private:
   bool windowOpen_ = false;
-  ListWindowSpec window_;
+  ListWindowLayout window_;
 };
 
 }  // namespace lume::platform

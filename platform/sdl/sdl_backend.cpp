@@ -29,7 +29,7 @@ class SdlBackend final : public Backend {
  public:
   SdlBackend() : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_}; }) {}
 
-  CreateWindowResult CreateMainWindow(const WindowSpec& spec, const std::string& instanceKey) override {
+  CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
     if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
     // Termination signals are ours (platform/shutdown_signals.h), not SDL's quit event.
@@ -40,17 +40,17 @@ class SdlBackend final : public Backend {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    clientWidth_ = spec.clientWidth;
-    clientHeight_ = spec.clientHeight;
-    window_ = SDL_CreateWindow(spec.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, spec.clientWidth,
-                               spec.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    clientWidth_ = layout.clientWidth;
+    clientHeight_ = layout.clientHeight;
+    window_ = SDL_CreateWindow(layout.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.clientWidth,
+                               layout.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       LogError(std::string("lume: cannot create the window: ") + SDL_GetError());
       return CreateWindowResult::Failed;
     }
-    if (spec.icon && spec.iconSize > 0) {
-      SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(spec.icon), spec.iconSize,
-                                                             spec.iconSize, 32, spec.iconSize * 4,
+    if (layout.icon && layout.iconSize > 0) {
+      SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(layout.icon), layout.iconSize,
+                                                             layout.iconSize, 32, layout.iconSize * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
       if (icon) {
         SDL_SetWindowIcon(window_, icon);
@@ -247,13 +247,13 @@ class SdlBackend final : public Backend {
     needsRepaint_ = true;
     return command;
   }
-  DialogResult ShowListDialog(const ListDialogSpec& spec) override {
-    DialogResult result = ui_.ShowListDialog(spec);
+  DialogResult ShowListDialog(const ListDialogLayout& layout) override {
+    DialogResult result = ui_.ShowListDialog(layout);
     needsRepaint_ = true;
     return result;
   }
-  std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec) override {
-    std::optional<std::string> text = ui_.ShowEditDialog(spec);
+  std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout) override {
+    std::optional<std::string> text = ui_.ShowEditDialog(layout);
     needsRepaint_ = true;
     return text;
   }
@@ -263,14 +263,14 @@ class SdlBackend final : public Backend {
     needsRepaint_ = true;
     return edited;
   }
-  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec) override {
-    std::optional<std::string> path = ui_.ShowSaveAsDialog(spec, [this](const std::string& text, const std::string& caption) {
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout) override {
+    std::optional<std::string> path = ui_.ShowSaveAsDialog(layout, [this](const std::string& text, const std::string& caption) {
       return ShowMessageBox(text, caption, BoxButtons::YesNo, BoxIcon::Question) == BoxAnswer::Yes;
     });
     needsRepaint_ = true;
     return path;
   }
-  void OpenListWindow(const ListWindowSpec& spec) override { ui_.OpenListWindow(spec); }
+  void OpenListWindow(const ListWindowLayout& layout) override { ui_.OpenListWindow(layout); }
   void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) override {
     ui_.UpdateListWindow(caption, lines, selection);
   }

@@ -184,44 +184,44 @@ int32_t SdlUi::TrackPopupMenu(const std::vector<MenuItem>& items, int32_t x, int
   return chosen;
 }
 
-DialogResult SdlUi::ShowListDialog(const ListDialogSpec& spec) {
-  std::vector<std::string> lines = spec.lines;
-  int selection = std::clamp(spec.selection, 0, std::max(0, static_cast<int>(lines.size()) - 1));
-  DialogResult result{spec.cancelId, selection, {}};
+DialogResult SdlUi::ShowListDialog(const ListDialogLayout& layout) {
+  std::vector<std::string> lines = layout.lines;
+  int selection = std::clamp(layout.selection, 0, std::max(0, static_cast<int>(lines.size()) - 1));
+  DialogResult result{layout.cancelId, selection, {}};
   bool done = false;
   RunModal([&](bool closeRequested) {
     if (closeRequested || KeyPressed(ImGuiKey_Escape)) {
-      result = DialogResult{spec.cancelId, selection, {}};
+      result = DialogResult{layout.cancelId, selection, {}};
       return true;
     }
     ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(520, 420), ImGuiCond_Always);
     bool open = true;
-    ImGui::Begin((spec.caption + "###list").c_str(), &open, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin((layout.caption + "###list").c_str(), &open, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
     int32_t pressed = 0;
     if (ImGui::BeginListBox("##lines", ImVec2(-1, -40))) {
       for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         if (ImGui::Selectable(lines[i].c_str(), i == selection, ImGuiSelectableFlags_AllowDoubleClick)) {
           selection = i;
-          if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && !spec.buttons.empty()) {
-            pressed = spec.buttons.front().id;
+          if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && !layout.buttons.empty()) {
+            pressed = layout.buttons.front().id;
           }
         }
       }
       ImGui::EndListBox();
     }
-    for (size_t i = 0; i < spec.buttons.size(); ++i) {
+    for (size_t i = 0; i < layout.buttons.size(); ++i) {
       if (i) ImGui::SameLine();
-      if (ImGui::Button(spec.buttons[i].label.c_str(), ImVec2(90, 0))) pressed = spec.buttons[i].id;
+      if (ImGui::Button(layout.buttons[i].label.c_str(), ImVec2(90, 0))) pressed = layout.buttons[i].id;
     }
-    if (KeyPressed(ImGuiKey_Enter) && !spec.buttons.empty()) pressed = spec.buttons.front().id;
+    if (KeyPressed(ImGuiKey_Enter) && !layout.buttons.empty()) pressed = layout.buttons.front().id;
     ImGui::End();
-    if (!open) pressed = spec.cancelId;
+    if (!open) pressed = layout.cancelId;
     if (pressed == 0) return false;
-    auto button = std::find_if(spec.buttons.begin(), spec.buttons.end(),
+    auto button = std::find_if(layout.buttons.begin(), layout.buttons.end(),
                                [&](const DialogButton& b) { return b.id == pressed; });
-    if (button != spec.buttons.end() && !button->ends) {
-      if (spec.onButton) spec.onButton(pressed, selection, lines);
+    if (button != layout.buttons.end() && !button->ends) {
+      if (layout.onButton) layout.onButton(pressed, selection, lines);
       return false;
     }
     result = DialogResult{pressed, selection, {}};
@@ -231,17 +231,17 @@ DialogResult SdlUi::ShowListDialog(const ListDialogSpec& spec) {
   return result;
 }
 
-std::optional<std::string> SdlUi::ShowEditDialog(const EditDialogSpec& spec) {
-  TextBuffer buffer(spec.text, spec.maxCharacters);
+std::optional<std::string> SdlUi::ShowEditDialog(const EditDialogLayout& layout) {
+  TextBuffer buffer(layout.text, layout.maxCharacters);
   std::optional<std::string> result;
   bool first = true;
   RunModal([&](bool closeRequested) {
     if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
     ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     bool open = true;
-    ImGui::Begin((spec.caption + "###edit").c_str(), &open,
+    ImGui::Begin((layout.caption + "###edit").c_str(), &open,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextUnformatted(spec.label.c_str());
+    ImGui::TextUnformatted(layout.label.c_str());
     if (first) ImGui::SetKeyboardFocusHere();
     first = false;
     bool confirmed = InputField("##value", buffer, 240);
@@ -283,7 +283,7 @@ std::optional<std::string> SdlUi::EditTextInPlace(const std::string& text, int x
   return result;
 }
 
-std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsSpec& spec, const AskYesNo& ask) {
+std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsLayout& layout, const AskYesNo& ask) {
   char cwd[4096] = {0};
   const char* home = std::getenv("HOME");
   std::string startFolder = home && *home ? home : (::getcwd(cwd, sizeof cwd) ? cwd : "/");
@@ -294,13 +294,13 @@ std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsSpec& spec, const
     if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
     ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     bool open = true;
-    ImGui::Begin((spec.caption + "###saveas").c_str(), &open,
+    ImGui::Begin((layout.caption + "###saveas").c_str(), &open,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted("フォルダ");
     InputField("##folder", folder, 420);
     ImGui::TextUnformatted("ファイル名");
     bool confirmed = InputField("##name", name, 420);
-    ImGui::TextDisabled("%s", spec.filterName.c_str());
+    ImGui::TextDisabled("%s", layout.filterName.c_str());
     confirmed |= ImGui::Button("保存", ImVec2(90, 0));
     ImGui::SameLine();
     bool cancelled = ImGui::Button("キャンセル", ImVec2(90, 0)) || !open;
@@ -310,18 +310,18 @@ std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsSpec& spec, const
     std::string path = folder.Text();
     if (!path.empty() && path.back() != '/') path += '/';
     path += name.Text();
-    if (path.find('.', path.rfind('/') + 1) == std::string::npos && !spec.defaultExtension.empty()) {
-      path += "." + spec.defaultExtension;
+    if (path.find('.', path.rfind('/') + 1) == std::string::npos && !layout.defaultExtension.empty()) {
+      path += "." + layout.defaultExtension;
     }
-    if (FileExists(path) && !ask(path + " は既に存在します。\n上書きしますか?", spec.caption)) return false;
+    if (FileExists(path) && !ask(path + " は既に存在します。\n上書きしますか?", layout.caption)) return false;
     result = path;
     return true;
   });
   return result;
 }
 
-void SdlUi::OpenListWindow(const ListWindowSpec& spec) {
-  window_ = spec;
+void SdlUi::OpenListWindow(const ListWindowLayout& layout) {
+  window_ = layout;
   windowSelection_ = 0;
   windowOpen_ = Ensure();
 }

@@ -32,13 +32,13 @@ class SdlUi {
   ~SdlUi() { Shutdown(); }
 
   int32_t TrackPopupMenu(const std::vector<MenuItem>& items, int32_t x, int32_t y);
-  DialogResult ShowListDialog(const ListDialogSpec& spec);
-  std::optional<std::string> ShowEditDialog(const EditDialogSpec& spec);
+  DialogResult ShowListDialog(const ListDialogLayout& layout);
+  std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout);
   std::optional<std::string> EditTextInPlace(const std::string& text, int x, int y, int width, int height,
                                              int maxCharacters);
-  std::optional<std::string> ShowSaveAsDialog(const SaveAsSpec& spec, const AskYesNo& ask);
+  std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout, const AskYesNo& ask);
 
-  void OpenListWindow(const ListWindowSpec& spec);
+  void OpenListWindow(const ListWindowLayout& layout);
   void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection);
   void CloseListWindow();
   bool ListWindowOpen() const { return windowOpen_; }
@@ -67,7 +67,7 @@ class SdlUi {
   std::function<SdlView()> view_;
   bool initialised_ = false;
   bool windowOpen_ = false;
-  ListWindowSpec window_;
+  ListWindowLayout window_;
   int windowSelection_ = 0;
 };
 

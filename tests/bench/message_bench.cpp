@@ -30,7 +30,7 @@ std::string Sjis(const char* utf8) { return platform::EncodeShiftJis(utf8).value
 bool SetUpScreen(benchmark::State& state) {
   std::string error;
   if (!platform::UseHeadlessBackend(platform::HeadlessOptions{}, error) ||
-      platform::CreateMainWindow(platform::WindowSpec{}, "./") != platform::CreateWindowResult::Created) {
+      platform::CreateMainWindow(platform::WindowLayout{}, "./") != platform::CreateWindowResult::Created) {
     state.SkipWithError(error.c_str());
     return false;
   }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
     std::string error;
     platform::UseHeadlessBackend(platform::HeadlessOptions{}, error);
-    platform::CreateMainWindow(platform::WindowSpec{}, "./");
+    platform::CreateMainWindow(platform::WindowLayout{}, "./");
     script::Package.reset();
     // Screen and work canvases, and small pictures in the layers, so the scene instructions
     // draw. They are smaller than the game's 800 x 600 (every drawing keeps to the canvases it

@@ -34,10 +34,10 @@ ProcResult Procedure(const Message& message) {
 // take each other for a second copy.
 int main(int argc, char** argv) {
   UseSdlBackend();
-  WindowSpec spec;
-  spec.title = "UI PROBE";
-  spec.procedure = Procedure;
-  if (CreateMainWindow(spec, argc > 1 ? argv[1] : "ui-probe") != CreateWindowResult::Created) return 1;
+  WindowLayout layout;
+  layout.title = "UI PROBE";
+  layout.procedure = Procedure;
+  if (CreateMainWindow(layout, argc > 1 ? argv[1] : "ui-probe") != CreateWindowResult::Created) return 1;
   if (CreateDisplay(800, 600) != DisplayResult::Ok) return 1;
   // A picture of four quarters, so that what the menu covers is plain to see.
   std::vector<uint8_t> frame(2400 * 600);

@@ -18,7 +18,7 @@ class FrameTickTest : public ::testing::Test {
     script::Interpreter.reset();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
-    ASSERT_EQ(platform::CreateMainWindow(platform::WindowSpec{}, "test"), platform::CreateWindowResult::Created);
+    ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, "test"), platform::CreateWindowResult::Created);
     ASSERT_EQ(platform::CreateDisplay(800, 600), platform::DisplayResult::Ok);
     Ticks.TimerId = 7;
   }

@@ -21,8 +21,8 @@ class InputTest : public ::testing::Test {
     Input.reset();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
-    spec_.procedure = WindowProcedure;
-    ASSERT_EQ(platform::CreateMainWindow(spec_, "input-test"), platform::CreateWindowResult::Created);
+    layout_.procedure = WindowProcedure;
+    ASSERT_EQ(platform::CreateMainWindow(layout_, "input-test"), platform::CreateWindowResult::Created);
     DrainQueue();
   }
 
@@ -40,7 +40,7 @@ class InputTest : public ::testing::Test {
     DrainQueue();
   }
 
-  platform::WindowSpec spec_;
+  platform::WindowLayout layout_;
 };
 
 TEST_F(InputTest, AClickWithinOneTickGivesAPressThenARelease) {

@@ -9,7 +9,7 @@
 namespace lume::gfx {
 namespace {
 
-using testing::BitmapSpec;
+using testing::BitmapLayout;
 using testing::BuildBitmap;
 
 ::testing::AssertionResult Same(const platform::Picture24& a, const platform::Picture24& b) {
@@ -20,14 +20,14 @@ using testing::BuildBitmap;
 TEST(BitmapDecodeTest, ReadsEveryDepthAndLayout) {
   struct Case {
     const char* what;
-    BitmapSpec spec;
+    BitmapLayout layout;
   };
   std::vector<Case> cases;
-  auto add = [&](const char* what, BitmapSpec spec) { cases.push_back({what, spec}); };
-  BitmapSpec s;
+  auto add = [&](const char* what, BitmapLayout layout) { cases.push_back({what, layout}); };
+  BitmapLayout s;
   for (int32_t width : {1, 2, 3, 5, 9, 33}) {
     for (int bits : {1, 4, 8, 16, 24, 32}) {
-      s = BitmapSpec{};
+      s = BitmapLayout{};
       s.width = width;
       s.bitCount = bits;
       s.seed = static_cast<uint32_t>(width * 100 + bits);
@@ -36,23 +36,23 @@ TEST(BitmapDecodeTest, ReadsEveryDepthAndLayout) {
       add("top-down", s);
     }
   }
-  s = BitmapSpec{};
+  s = BitmapLayout{};
   s.bitCount = 8;
   s.colourCount = 10;  // indexes 10..255 fall outside the stored palette
   s.width = 40;
   add("short palette", s);
-  s = BitmapSpec{};
+  s = BitmapLayout{};
   s.bitCount = 4;
   s.colourCount = 3;
   add("short 4-bit palette", s);
   for (int bits : {1, 4, 8, 24}) {
-    s = BitmapSpec{};
+    s = BitmapLayout{};
     s.coreHeader = true;
     s.bitCount = bits;
     s.width = 7;
     add("core header", s);
   }
-  s = BitmapSpec{};
+  s = BitmapLayout{};
   s.bitCount = 16;
   s.compression = 3;
   s.masks[0] = 0xF800;
@@ -76,9 +76,9 @@ TEST(BitmapDecodeTest, ReadsEveryDepthAndLayout) {
   s.masks[1] = 0;
   add("missing channel", s);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.what) + " width " + std::to_string(c.spec.width) + " bits " +
-                 std::to_string(c.spec.bitCount));
-    testing::BuiltBitmap built = BuildBitmap(c.spec);
+    SCOPED_TRACE(std::string(c.what) + " width " + std::to_string(c.layout.width) + " bits " +
+                 std::to_string(c.layout.bitCount));
+    testing::BuiltBitmap built = BuildBitmap(c.layout);
     platform::PictureDecodeResult result = platform::DecodeBitmap(built.file);
     ASSERT_TRUE(result.picture) << result.reason;
     EXPECT_TRUE(Same(*result.picture, built.expected));
@@ -152,7 +152,7 @@ TEST(BitmapDecodeTest, DecodesRunLengthCodes) {
 }
 
 TEST(BitmapDecodeTest, RefusesDamagedFiles) {
-  testing::BuiltBitmap good = BuildBitmap(BitmapSpec{});
+  testing::BuiltBitmap good = BuildBitmap(BitmapLayout{});
   struct Case {
     const char* what;
     std::vector<uint8_t> file;
@@ -163,10 +163,10 @@ TEST(BitmapDecodeTest, RefusesDamagedFiles) {
     if (bytes == 2) testing::Put16(file, at, value);
     return file;
   };
-  BitmapSpec indexed;
+  BitmapLayout indexed;
   indexed.bitCount = 8;
   testing::BuiltBitmap palette = BuildBitmap(indexed);
-  BitmapSpec fields;
+  BitmapLayout fields;
   fields.bitCount = 16;
   fields.compression = 3;
   fields.masks[0] = 0xF0F0;

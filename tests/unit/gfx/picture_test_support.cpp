@@ -28,7 +28,7 @@ void GameFolderTest::SetUp() {
   options.traceFile = tracePath_;
   std::string error;
   ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
-  ASSERT_EQ(platform::CreateMainWindow(platform::WindowSpec{}, folder_), platform::CreateWindowResult::Created);
+  ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, folder_), platform::CreateWindowResult::Created);
 }
 
 void GameFolderTest::TearDown() {

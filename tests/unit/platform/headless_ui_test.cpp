@@ -18,13 +18,13 @@ class HeadlessUiTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(UseHeadlessBackend(HeadlessOptions{}, error)) << error;
   }
-  ListDialogSpec List() {
-    ListDialogSpec spec;
-    spec.name = "IDD_DIALOG2";
-    spec.lines = {"a", "b", "c"};
-    spec.selection = 1;
-    spec.buttons = {{1, "JUMP", true}, {2, "ｷｬﾝｾﾙ", true}};
-    return spec;
+  ListDialogLayout List() {
+    ListDialogLayout layout;
+    layout.name = "IDD_DIALOG2";
+    layout.lines = {"a", "b", "c"};
+    layout.selection = 1;
+    layout.buttons = {{1, "JUMP", true}, {2, "ｷｬﾝｾﾙ", true}};
+    return layout;
   }
 };
 
@@ -48,10 +48,10 @@ TEST_F(HeadlessUiTest, ListDialogAnswers) {
 
 TEST_F(HeadlessUiTest, EditorsTakeTextAndKeepTheirLimit) {
   HeadlessAnswers().dialogs = {"text 12345", "ok", "cancel", "text あいうえおかきくけこ"};
-  EditDialogSpec spec{"IDD_DIALOG3", "スイッチ設定ダイアログ", "変数名", "7", 16};
-  EXPECT_EQ(ShowEditDialog(spec), std::optional<std::string>("12345"));
-  EXPECT_EQ(ShowEditDialog(spec), std::optional<std::string>("7"));
-  EXPECT_EQ(ShowEditDialog(spec), std::nullopt);
+  EditDialogLayout layout{"IDD_DIALOG3", "スイッチ設定ダイアログ", "変数名", "7", 16};
+  EXPECT_EQ(ShowEditDialog(layout), std::optional<std::string>("12345"));
+  EXPECT_EQ(ShowEditDialog(layout), std::optional<std::string>("7"));
+  EXPECT_EQ(ShowEditDialog(layout), std::nullopt);
   EXPECT_EQ(EditTextInPlace("IDD_DIALOG_COMMENT", "", 320, 514, 340, 24, 4), std::optional<std::string>("あいうえ"));
   EXPECT_EQ(EditTextInPlace("IDD_DIALOG_COMMENT", "old", 320, 514, 340, 24, 36), std::nullopt) << "nothing queued";
 }
@@ -61,18 +61,18 @@ TEST_F(HeadlessUiTest, SaveAsAsksBeforeReplacingAFile) {
   ASSERT_NE(::mkdtemp(folder), nullptr);
   std::string existing = std::string(folder) + "/voice.wav";
   std::fclose(std::fopen(existing.c_str(), "w"));
-  SaveAsSpec spec{"名前を付けて保存する！", "wav", "wav(*.wav)"};
+  SaveAsLayout layout{"名前を付けて保存する！", "wav", "wav(*.wav)"};
 
   HeadlessAnswers().saveFiles = {std::string(folder) + "/new"};
-  EXPECT_EQ(ShowSaveAsDialog(spec), std::optional<std::string>(std::string(folder) + "/new.wav"));
+  EXPECT_EQ(ShowSaveAsDialog(layout), std::optional<std::string>(std::string(folder) + "/new.wav"));
   HeadlessAnswers().saveFiles = {existing};
   HeadlessAnswers().boxes = {BoxAnswer::No};
-  EXPECT_EQ(ShowSaveAsDialog(spec), std::nullopt);
+  EXPECT_EQ(ShowSaveAsDialog(layout), std::nullopt);
   HeadlessAnswers().saveFiles = {existing};
   HeadlessAnswers().boxes = {BoxAnswer::Yes};
-  EXPECT_EQ(ShowSaveAsDialog(spec), std::optional<std::string>(existing));
+  EXPECT_EQ(ShowSaveAsDialog(layout), std::optional<std::string>(existing));
   HeadlessAnswers().saveFiles = {""};
-  EXPECT_EQ(ShowSaveAsDialog(spec), std::nullopt) << "cancel";
+  EXPECT_EQ(ShowSaveAsDialog(layout), std::nullopt) << "cancel";
   std::remove(existing.c_str());
   ::rmdir(folder);
 }

@@ -43,7 +43,7 @@ class ScriptTest : public ::testing::Test {
     options.traceFile = (folder_ / "trace.jsonl").string();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
-    ASSERT_EQ(platform::CreateMainWindow(platform::WindowSpec{}, app::Shell.ProgramFolder),
+    ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, app::Shell.ProgramFolder),
               platform::CreateWindowResult::Created);
   }
 

@@ -175,7 +175,7 @@ TEST(HeadlessAudio, MixesOneTickPerTickAndWritesWhatItMixed) {
   options.audioOut = out;
   std::string error;
   ASSERT_TRUE(UseHeadlessBackend(options, error)) << error;
-  ASSERT_EQ(CreateMainWindow(WindowSpec{}, "audio"), CreateWindowResult::Created);
+  ASSERT_EQ(CreateMainWindow(WindowLayout{}, "audio"), CreateWindowResult::Created);
   Message message;
   while (PeekMessage()) GetMessage(message);
 

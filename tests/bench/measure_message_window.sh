@@ -4,14 +4,7 @@
 # scene and shows three lines of 30 characters at text speed 1 (one character every 3 ticks,
 # about 9 s for the page).
 # Usage: tests/bench/measure_message_window.sh [BUILD_DIR]   (prints one line per figure)
-set -euo pipefail
-build=${1:-build}
-bin=$(cd "$build/bin" && pwd)
-work=$(mktemp -d)
-lume=
-xvfb=
-trap 'kill $lume $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-"$bin/lume-tool" sample "$work/game" >/dev/null
+source "$(dirname "$0")/window_bench_lib.sh" "${1:-build}"
 cat >"$work/page.txt" <<'EOF'
   LoadLayer 0, "sys\\main.tic"
   LayerBlit 0, 0, 0, 0, 0, 800, 600
@@ -25,18 +18,7 @@ EOF
 python3 -c 'import struct,sys; open(sys.argv[1], "wb").write(struct.pack("<34i", 1, *([0] * 33)))' \
   "$work/game/data/sys/sys.dat"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")" SDL_AUDIODRIVER=dummy
-
-hz=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$lume/stat"; }
-share() { python3 -c "print(f'{($2 - $1) / $hz / $3 * 100:.2f} %')"; }
-
-"$bin/lume" "$work/game" >/dev/null 2>&1 &
-lume=$!
+start_lume
 sleep 1
 a=$(cpu)
 sleep 7
@@ -47,5 +29,4 @@ c=$(cpu)
 sleep 15
 d=$(cpu)
 echo "while the complete page waits (15 s): $(share "$c" "$d" 15)"
-kill -TERM "$lume"
-wait "$lume" || true
+stop_lume

@@ -188,7 +188,6 @@ DialogResult SdlUi::ShowListDialog(const ListDialogLayout& layout) {
   std::vector<std::string> lines = layout.lines;
   int selection = std::clamp(layout.selection, 0, std::max(0, static_cast<int>(lines.size()) - 1));
   DialogResult result{layout.cancelId, selection, {}};
-  bool done = false;
   RunModal([&](bool closeRequested) {
     if (closeRequested || KeyPressed(ImGuiKey_Escape)) {
       result = DialogResult{layout.cancelId, selection, {}};
@@ -225,7 +224,6 @@ DialogResult SdlUi::ShowListDialog(const ListDialogLayout& layout) {
       return false;
     }
     result = DialogResult{pressed, selection, {}};
-    done = true;
     return true;
   });
   return result;
@@ -260,7 +258,6 @@ std::optional<std::string> SdlUi::EditTextInPlace(const std::string& text, int x
   TextBuffer buffer(text, maxCharacters);
   std::optional<std::string> result;
   bool first = true;
-  SdlView view = view_();
   SDL_Rect inputRect{static_cast<int>(ToWindowX(x)), static_cast<int>(ToWindowY(y)),
                      static_cast<int>(width * Scale()), static_cast<int>(height * Scale())};
   SDL_SetTextInputRect(&inputRect);
@@ -279,7 +276,6 @@ std::optional<std::string> SdlUi::EditTextInPlace(const std::string& text, int x
     if (confirmed) result = buffer.Text();
     return confirmed;
   });
-  (void)view;
   return result;
 }
 

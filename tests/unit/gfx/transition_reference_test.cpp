@@ -31,7 +31,6 @@ struct Reference {
     if (arg != 0) {
       band = mask.Height(), progress = 0, done = 0, speed = std::abs(arg), mode = arg > 0 ? 0 : 1;
       table.fill(0);
-      for (int i = 0; i < 1800; ++i) table[i] = 0;
       for (int i = 0; i < 600; ++i) table[i] = 256;
       for (int i = 0; i < 64; ++i) table[600 + i] = 256 - 4 * i;
       for (int c = 0; c < 800 && c < mask.Width(); ++c) {

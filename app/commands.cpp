@@ -19,14 +19,14 @@ constexpr uint8_t MessageOpcode = 0x27;
 void OpenScreenOverGame(int32_t mode, bool setReturnMode) {
   if (script::IsCurrentOpcode(MessageOpcode)) script::RevealAll();
   screens::EnterOverlay();
-  if (setReturnMode) Shell.ReturnMode = Shell.GameMode;
-  Shell.GameMode = mode;
+  if (setReturnMode) core::Shell.ReturnMode = core::Shell.GameMode;
+  core::Shell.GameMode = mode;
 }
 
 // Leaving the running script for the title or an extra menu.
 void LeaveScript(int32_t mode) {
   screens::PauseAllChannels();
-  Shell.GameMode = mode;
+  core::Shell.GameMode = mode;
   script::ResetAnimationSlots();
 }
 
@@ -40,7 +40,7 @@ bool RunCommand(int32_t command) {
     case 1002:
       return true;
     case 40004:
-      if (Shell.GameMode == 0) OpenScreenOverGame(12, true);
+      if (core::Shell.GameMode == 0) OpenScreenOverGame(12, true);
       return false;
     case 40005:
       OpenScreenOverGame(8, true);
@@ -52,7 +52,7 @@ bool RunCommand(int32_t command) {
       LeaveScript(3);
       return false;
     case 40008:
-      if (ExitConfirmation()) platform::DestroyMainWindow();
+      if (core::ExitConfirmation()) platform::DestroyMainWindow();
       return false;
     case 40012:
       LeaveScript(25);
@@ -67,14 +67,14 @@ bool RunCommand(int32_t command) {
 }
 
 const char* PopupMenuName() {
-  if (Shell.GameMode == 27) {
-    switch (Shell.ExtraKind) {
+  if (core::Shell.GameMode == 27) {
+    switch (core::Shell.ExtraKind) {
       case 1: return "IDR_MENU_2gi";
       case 2: return "IDR_MENU_2ev";
       default: return "IDR_MENU_2";
     }
   }
-  return Shell.MenuSaveEnabled ? "IDR_MENU_2S" : "IDR_MENU_2";
+  return core::Shell.MenuSaveEnabled ? "IDR_MENU_2S" : "IDR_MENU_2";
 }
 
 void ShowPopupMenu(int32_t x, int32_t y) {

@@ -9,19 +9,19 @@
 namespace lume::app {
 
 int FrameStep() {
-  if (Ticks.TickPending.load(std::memory_order_relaxed) == 0) return 0;
-  Ticks.TickPending.store(0, std::memory_order_relaxed);
+  if (core::Ticks.TickPending.load(std::memory_order_relaxed) == 0) return 0;
+  core::Ticks.TickPending.store(0, std::memory_order_relaxed);
   platform::RecordLogicStep();
   InputPoll();
   sound::StepFades();
-  if (Ticks.WaitCountdown.load(std::memory_order_relaxed) != 0) return 0;
+  if (core::Ticks.WaitCountdown.load(std::memory_order_relaxed) != 0) return 0;
   ModeDispatcher();
-  if (Shell.QuitRequested) {
+  if (core::Shell.QuitRequested) {
     platform::DestroyMainWindow();
     return 0;
   }
-  if (Shell.SkipPresent) {
-    Shell.SkipPresent = 0;
+  if (core::Shell.SkipPresent) {
+    core::Shell.SkipPresent = 0;
     return 0;
   }
 
@@ -53,9 +53,9 @@ namespace {
 // Reports every change of `GameMode`, whoever made it, once per loop turn.
 void TraceGameMode() {
   static int32_t traced = 3;
-  if (Shell.GameMode == traced) return;
-  platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{Shell.GameMode}}});
-  traced = Shell.GameMode;
+  if (core::Shell.GameMode == traced) return;
+  platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{core::Shell.GameMode}}});
+  traced = core::Shell.GameMode;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ int RunMessageLoop() {
       platform::Message message;
       if (!platform::GetMessage(message)) return message.param1;
       if (!TranslateAccelerator(message)) platform::DispatchMessage(message);
-    } else if (!Shell.WindowActive) {
+    } else if (!core::Shell.WindowActive) {
       platform::WaitMessage();
     } else if (FrameStep() < 0) {
       return -1;

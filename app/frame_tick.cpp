@@ -13,12 +13,12 @@ void CountDown(std::atomic<int32_t>& countdown) {
 }  // namespace
 
 void FrameTick(uint32_t timerId) {
-  if (timerId != Ticks.TimerId) return;
-  Ticks.TickPending.store(1, std::memory_order_relaxed);
-  CountDown(Ticks.WaitCountdown);
-  CountDown(Ticks.MessageCountdown);
-  for (auto& countdown : Ticks.CellCountdowns) CountDown(countdown);
-  Ticks.TickCounter.fetch_add(1, std::memory_order_relaxed);
+  if (timerId != core::Ticks.TimerId) return;
+  core::Ticks.TickPending.store(1, std::memory_order_relaxed);
+  CountDown(core::Ticks.WaitCountdown);
+  CountDown(core::Ticks.MessageCountdown);
+  for (auto& countdown : core::Ticks.CellCountdowns) CountDown(countdown);
+  core::Ticks.TickCounter.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace lume::app

@@ -11,53 +11,39 @@ int32_t Clamp(int32_t value, int32_t low, int32_t high) { return value < low ? l
 }  // namespace
 
 void InputPoll() {
-  Input.LeftPressed = 0;
-  Input.LeftReleased = 0;
-  Input.RightReleased = 0;
+  core::InputState& input = core::Input;
+  input.LeftPressed = 0;
+  input.LeftReleased = 0;
+  input.RightReleased = 0;
   // At most one left event a step, the press first: a click inside one tick gives a press in
   // this step and a release in the next.
-  if (Input.LeftDownPending) {
-    Input.LeftDownPending = 0;
-    Input.LeftHeld = 1;
-    Input.LeftPressed = 1;
-  } else if (Input.LeftUpPending) {
-    Input.LeftUpPending = 0;
-    Input.LeftHeld = 0;
-    Input.LeftReleased = 1;
+  if (input.LeftDownPending) {
+    input.LeftDownPending = 0;
+    input.LeftHeld = 1;
+    input.LeftPressed = 1;
+  } else if (input.LeftUpPending) {
+    input.LeftUpPending = 0;
+    input.LeftHeld = 0;
+    input.LeftReleased = 1;
   }
-  if (Input.RightDownPending) {
-    Input.RightDownPending = 0;
-  } else if (Input.RightUpPending) {
-    Input.RightUpPending = 0;
-    Input.RightReleased = 1;
+  if (input.RightDownPending) {
+    input.RightDownPending = 0;
+  } else if (input.RightUpPending) {
+    input.RightUpPending = 0;
+    input.RightReleased = 1;
   }
   platform::Point cursor = platform::CursorPosition();
-  Input.RawCursorX = cursor.x;
-  Input.RawCursorY = cursor.y;
-  if (Shell.WindowFocused) {
-    Input.WheelDown = 0;
-    Input.WheelUp = 0;
-    if (Input.WheelWord < 0) Input.WheelDown = 1;
-    if (Input.WheelWord > 0) Input.WheelUp = 1;
-    Input.WheelWord = 0;
-    Input.CursorX = Clamp(cursor.x, 0, 1023);
-    Input.CursorY = Clamp(cursor.y, 0, 767);
+  input.RawCursorX = cursor.x;
+  input.RawCursorY = cursor.y;
+  if (core::Shell.WindowFocused) {
+    input.WheelDown = 0;
+    input.WheelUp = 0;
+    if (input.WheelWord < 0) input.WheelDown = 1;
+    if (input.WheelWord > 0) input.WheelUp = 1;
+    input.WheelWord = 0;
+    input.CursorX = Clamp(cursor.x, 0, 1023);
+    input.CursorY = Clamp(cursor.y, 0, 767);
   }
-}
-
-void InputFlush() {
-  platform::RemoveMessages(platform::MessageKind::LeftDown, platform::MessageKind::MouseWheel);
-  Input.LeftDownPending = 0;
-  Input.LeftUpPending = 0;
-  Input.RightDownPending = 0;
-  Input.RightUpPending = 0;
-  Input.LeftPressed = 0;
-  Input.LeftReleased = 0;
-  Input.RightReleased = 0;
-  Input.KeyReturn = 0;
-  Input.KeySpace = 0;
-  Input.KeyLeft = 0;
-  Input.KeyRight = 0;
 }
 
 }  // namespace lume::app

@@ -24,7 +24,7 @@ int PresentMainCanvas() {
   platform::FrameView view = MainCanvasView();
   platform::DisplayResult result = platform::PresentFrame(view.bits, view.width, view.height, view.stride);
   if (result != platform::DisplayResult::Ok) return static_cast<int>(result);
-  Shell.HasPresented = 1;
+  core::Shell.HasPresented = 1;
   return 0;
 }
 
@@ -40,41 +40,41 @@ void CoverScreen() { platform::SetFullScreen(true); }
 
 void ApplyFullScreenSetting() {
   int32_t wanted = save::System.ConfigValues[save::ConfigFullScreen];
-  if (wanted == Shell.FullScreenState) return;
-  Shell.FullScreenState = wanted;
+  if (wanted == core::Shell.FullScreenState) return;
+  core::Shell.FullScreenState = wanted;
   SwitchFullScreen(wanted == 1);
 }
 
 void KeepInPlace() {
-  if (Shell.FullScreenState && !platform::IsFullScreen()) CoverScreen();
+  if (core::Shell.FullScreenState && !platform::IsFullScreen()) CoverScreen();
 }
 
 void ActivationChange(int32_t lowWord) {
   if (lowWord == 1 || lowWord == 2) {
-    if (Shell.MusicPausedByDeactivation) {
+    if (core::Shell.MusicPausedByDeactivation) {
       sound::ResumeMusicStream();
-      Shell.MusicPausedByDeactivation = 0;
+      core::Shell.MusicPausedByDeactivation = 0;
     }
-    if (Shell.FullScreenState) CoverScreen();
+    if (core::Shell.FullScreenState) CoverScreen();
     return;
   }
-  if (Shell.DialogShown) return;
-  if (!Shell.MusicPausedByDeactivation && sound::ChannelPlaying(0)) {
+  if (core::Shell.DialogShown) return;
+  if (!core::Shell.MusicPausedByDeactivation && sound::ChannelPlaying(0)) {
     sound::PauseMusicStream();
-    Shell.MusicPausedByDeactivation = 1;
+    core::Shell.MusicPausedByDeactivation = 1;
   }
-  if (Shell.FullScreenState) platform::MinimiseMainWindow();
+  if (core::Shell.FullScreenState) platform::MinimiseMainWindow();
 }
 
 void LeaveFullScreenForProgram() {
   if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
-  Shell.FullScreenState = 0;
+  core::Shell.FullScreenState = 0;
   platform::SetFullScreen(false);
 }
 
 void ReenterFullScreenAfterProgram() {
   if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
-  Shell.FullScreenState = 1;
+  core::Shell.FullScreenState = 1;
   SwitchFullScreen(true);
 }
 

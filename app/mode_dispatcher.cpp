@@ -16,11 +16,11 @@ void ReloadPartsSheet() {
 void RunMode(int32_t mode, bool& passEnds) {
   switch (mode) {
     case 0:
-      Shell.PopupMenuEnabled = 1;
+      core::Shell.PopupMenuEnabled = 1;
       if (script::RunScriptFrame()) {
         passEnds = true;
       } else {
-        Shell.GameMode = 3;
+        core::Shell.GameMode = 3;
       }
       break;
     case 1: screens::SetupSlotMachine(); break;
@@ -29,13 +29,13 @@ void RunMode(int32_t mode, bool& passEnds) {
       script::LoadPackage("title\\title");
       ReloadPartsSheet();
       script::Interpreter.WaitState = 0;
-      Shell.GameMode = 4;
+      core::Shell.GameMode = 4;
       break;
     case 4:
       if (script::RunScriptFrame()) {
         passEnds = true;
       } else {
-        Shell.GameMode = 5;
+        core::Shell.GameMode = 5;
       }
       break;
     case 5: screens::SetupTitleMenu(); break;
@@ -49,7 +49,7 @@ void RunMode(int32_t mode, bool& passEnds) {
     case 14:
       script::LoadGamePackage();
       ReloadPartsSheet();
-      Shell.GameMode = 0;
+      core::Shell.GameMode = 0;
       script::Interpreter.WaitState = 0;
       break;
     case 15: screens::SetupConfigScreen(); break;
@@ -63,7 +63,7 @@ void RunMode(int32_t mode, bool& passEnds) {
     case 25: screens::SetupEventReplay(); break;
     case 26: screens::StepEventReplay(); break;
     case 27:
-      Shell.PopupMenuEnabled = 1;
+      core::Shell.PopupMenuEnabled = 1;
       script::RunScriptFrame();
       break;
     default:
@@ -75,16 +75,16 @@ void RunMode(int32_t mode, bool& passEnds) {
 }  // namespace
 
 void ModeDispatcher() {
-  Shell.MenuSaveEnabled = 0;
+  core::Shell.MenuSaveEnabled = 0;
   int32_t waitState = script::Interpreter.WaitState;
-  if (waitState != 2 && waitState != 3 && script::Interpreter.SkipMode && Input.LeftReleased) {
-    Shell.SkipOffRequest = 1;
+  if (waitState != 2 && waitState != 3 && script::Interpreter.SkipMode && core::Input.LeftReleased) {
+    core::Shell.SkipOffRequest = 1;
   }
   KeepInPlace();
   bool passEnds = false;
-  RunMode(Shell.GameMode, passEnds);
+  RunMode(core::Shell.GameMode, passEnds);
   if (passEnds) return;
-  if (Shell.GameMode != 0 && Shell.GameMode != 27) Shell.PopupMenuEnabled = 0;
+  if (core::Shell.GameMode != 0 && core::Shell.GameMode != 27) core::Shell.PopupMenuEnabled = 0;
 }
 
 }  // namespace lume::app

@@ -22,23 +22,23 @@ bool SetProgramFolder(const CommandLine& commandLine) {
     platform::LogError("lume: cannot enter the game folder " + folder);
     return false;
   }
-  Shell.ProgramFolder = platform::AbsoluteFolder(".");
+  core::Shell.ProgramFolder = platform::AbsoluteFolder(".");
   return true;
 }
 
 // False when the program cannot go on (no font for its text).
 bool InitialiseGameState() {
-  SetGameRandomSeed(platform::SeedTime());
+  core::SetGameRandomSeed(platform::SeedTime());
   gfx::CreateCanvasSet();
   gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
-  Ticks.TimerId = 1;
-  Ticks.TimerId = platform::StartTicker(33, FrameTick);
-  platform::SetLoopIdleTest([] { return Ticks.TickPending.load(std::memory_order_relaxed) == 0; });
+  core::Ticks.TimerId = 1;
+  core::Ticks.TimerId = platform::StartTicker(33, FrameTick);
+  platform::SetLoopIdleTest([] { return core::Ticks.TickPending.load(std::memory_order_relaxed) == 0; });
   if (std::string error; !gfx::CreateFonts(error)) {
     platform::LogError("lume: " + error);
-    ErrorBox(error, "Error");
+    core::ErrorBox(error, "Error");
     return false;
   }
   if (!sound::InitSoundDevice()) {
@@ -49,7 +49,9 @@ bool InitialiseGameState() {
   save::LoadReadFlags();
   save::LoadSlotTable();
   save::LoadUnlockTables();
+  sound::BuildVolumeTable(save::System.ConfigValues);
   save::LoadConfig();
+  sound::BuildVolumeTable(save::System.ConfigValues);
   ApplyFullScreenSetting();
   sound::StartMusicStream();
   return true;
@@ -57,9 +59,9 @@ bool InitialiseGameState() {
 
 void ShutDown() {
   gfx::DestroyCanvasSet();
-  if (Ticks.TimerId != 0) {
-    platform::StopTicker(Ticks.TimerId);
-    Ticks.TimerId = 0;
+  if (core::Ticks.TimerId != 0) {
+    platform::StopTicker(core::Ticks.TimerId);
+    core::Ticks.TimerId = 0;
   }
   sound::ShutdownMusicStream();
 }
@@ -87,29 +89,29 @@ int RunProgram(const CommandLine& given) {
     platform::ShutdownBackend();
     return 1;
   }
-  Shell.DebugMode = platform::FileExists("デバッグ\\deb_str.bin") ? 1 : 0;
+  core::Shell.DebugMode = platform::FileExists("デバッグ\\deb_str.bin") ? 1 : 0;
 
   platform::WindowLayout layout;
   layout.title = "ORCHID LUME";
   layout.icon = res::WindowIcon();
   layout.iconSize = res::IconSize;
-  layout.withMenuBar = Shell.DebugMode != 0;
+  layout.withMenuBar = core::Shell.DebugMode != 0;
   layout.procedure = WindowProcedure;
-  platform::CreateWindowResult created = platform::CreateMainWindow(layout, Shell.ProgramFolder);
+  platform::CreateWindowResult created = platform::CreateMainWindow(layout, core::Shell.ProgramFolder);
   if (created != platform::CreateWindowResult::Created) {
     platform::ShutdownBackend();
     return 0;
   }
   if (platform::CreateDisplay(800, 600) != platform::DisplayResult::Ok) {
-    ErrorBox("DirectDraw初期化に失敗しました. 終了します. ", "");
+    core::ErrorBox("DirectDraw初期化に失敗しました. 終了します. ", "");
     platform::ShutdownBackend();
     return 0;
   }
-  if (Shell.FullScreenState) CoverScreen();
+  if (core::Shell.FullScreenState) CoverScreen();
 
   if (!commandLine.recordFile.empty() &&
       !platform::StartRecording(commandLine.recordFile,
-                                [] { return Ticks.TickPending.load(std::memory_order_relaxed) != 0; })) {
+                                [] { return core::Ticks.TickPending.load(std::memory_order_relaxed) != 0; })) {
     platform::LogError("lume: cannot write the recording " + commandLine.recordFile);
   }
   if (!InitialiseGameState()) {
@@ -123,7 +125,7 @@ int RunProgram(const CommandLine& given) {
   gfx::DeleteFonts();
   if (exitCode < 0) {
     platform::ReleaseDisplay();
-    ErrorBox("Displaying the next frame failed. The sample will now exit. ", "DirectDraw Sample");
+    core::ErrorBox("Displaying the next frame failed. The sample will now exit. ", "DirectDraw Sample");
     exitCode = 0;
   }
   if (!commandLine.stateFile.empty() && !WriteStateFile(commandLine.stateFile)) {

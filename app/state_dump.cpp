@@ -12,8 +12,8 @@ namespace lume::app {
 
 std::string StateJson() {
   std::string json = "{";
-  json += "\"GameMode\":" + std::to_string(Shell.GameMode);
-  json += ",\"TickCounter\":" + std::to_string(Ticks.TickCounter.load());
+  json += "\"GameMode\":" + std::to_string(core::Shell.GameMode);
+  json += ",\"TickCounter\":" + std::to_string(core::Ticks.TickCounter.load());
   json += script::StateJsonFields();
   json += save::StateJsonFields();
   json += sound::StateJsonFields();

@@ -11,20 +11,12 @@ using platform::Message;
 using platform::MessageKind;
 using platform::ProcResult;
 
-bool ExitConfirmation() {
-  Shell.DialogShown = 1;
-  platform::BoxAnswer answer = platform::ShowMessageBox("終了しますか", "終了確認", platform::BoxButtons::OkCancel,
-                                                        platform::BoxIcon::Question);
-  Shell.DialogShown = 0;
-  return answer == platform::BoxAnswer::Ok;
-}
-
 ProcResult WindowProcedure(const Message& message) {
   switch (message.kind) {
     case MessageKind::Destroy:
       save::SaveUnlockTables();
       platform::ReleaseDisplay();
-      if (Shell.FullScreenState) SwitchFullScreen(false);
+      if (core::Shell.FullScreenState) SwitchFullScreen(false);
       platform::PostQuitMessage(0);
       return ProcResult::Default;
     case MessageKind::Move:
@@ -32,36 +24,36 @@ ProcResult WindowProcedure(const Message& message) {
       return ProcResult::Handled;
     case MessageKind::Size: {
       auto type = static_cast<platform::SizeType>(message.param1);
-      Shell.WindowActive =
+      core::Shell.WindowActive =
           (type == platform::SizeType::Minimized || type == platform::SizeType::MaxHide) ? 0 : 1;
       if (platform::DisplayExists()) platform::UpdateDisplayBounds();
       return ProcResult::Default;
     }
     case MessageKind::Paint:
-      if (Shell.HasPresented) {
+      if (core::Shell.HasPresented) {
         platform::InvalidateDisplay();
         PresentMainCanvas();
       }
       return ProcResult::Default;
     case MessageKind::Close:
-      if (ExitConfirmation()) platform::DestroyMainWindow();
+      if (core::ExitConfirmation()) platform::DestroyMainWindow();
       return ProcResult::Handled;
     case MessageKind::ActivateApp:
     case MessageKind::NcActivate:
-      Shell.WindowFocused = message.param1 & 0xFFFF;
+      core::Shell.WindowFocused = message.param1 & 0xFFFF;
       ActivationChange(message.param1 & 0xFFFF);
       return ProcResult::Default;
     case MessageKind::GetMinMaxInfo:
       return ProcResult::Handled;
     case MessageKind::ContextMenu:
-      if (Shell.PopupMenuEnabled) ShowPopupMenu(message.param1, message.param2);
+      if (core::Shell.PopupMenuEnabled) ShowPopupMenu(message.param1, message.param2);
       return ProcResult::Default;
     case MessageKind::KeyDown:
       switch (static_cast<platform::Key>(message.param1)) {
-        case platform::Key::Return: Input.KeyReturn = 1; break;
-        case platform::Key::Space: Input.KeySpace = 1; break;
-        case platform::Key::Left: Input.KeyLeft = 1; break;
-        case platform::Key::Right: Input.KeyRight = 1; break;
+        case platform::Key::Return: core::Input.KeyReturn = 1; break;
+        case platform::Key::Space: core::Input.KeySpace = 1; break;
+        case platform::Key::Left: core::Input.KeyLeft = 1; break;
+        case platform::Key::Right: core::Input.KeyRight = 1; break;
         default: break;
       }
       return ProcResult::Default;
@@ -69,20 +61,20 @@ ProcResult WindowProcedure(const Message& message) {
       return RunCommand(message.param1 & 0xFFFF) ? ProcResult::Handled : ProcResult::Default;
     case MessageKind::LeftDown:
     case MessageKind::LeftDoubleClick:
-      Input.LeftDownPending = 1;
+      core::Input.LeftDownPending = 1;
       return ProcResult::Default;
     case MessageKind::LeftUp:
-      Input.LeftUpPending = 1;
+      core::Input.LeftUpPending = 1;
       return ProcResult::Default;
     case MessageKind::RightDown:
     case MessageKind::RightDoubleClick:
-      Input.RightDownPending = 1;
+      core::Input.RightDownPending = 1;
       return ProcResult::Default;
     case MessageKind::RightUp:
-      Input.RightUpPending = 1;
+      core::Input.RightUpPending = 1;
       return ProcResult::Default;
     case MessageKind::MouseWheel:
-      Input.WheelWord = message.param1;
+      core::Input.WheelWord = message.param1;
       return ProcResult::Default;
     default:
       return ProcResult::Default;

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/tic_format.h"
 #include "gfx/tim_format.h"
 #include "platform/files.h"
@@ -34,30 +34,30 @@ int FillCanvas(Canvas& canvas, const platform::Picture24& picture) {
 int LoadTim(Canvas& canvas, const std::string& path) {
   std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
   if (!file) {
-    FileLoadErrorBox(path);
+    core::FileLoadErrorBox(path);
     return 0;
   }
   TimStatus status = ReadTim(*file, canvas);
   if (status == TimStatus::Ok) return 1;
   if (status == TimStatus::WrongMagic) {
-    app::InterruptionQuestion("ファイル[" + path + "]は\nバージョンが違うかTIM形式ではありません。");
+    core::InterruptionQuestion("ファイル[" + path + "]は\nバージョンが違うかTIM形式ではありません。");
     return 0;
   }
   LogRefusal(path, TimStatusText(status));
-  FileLoadErrorBox(path);
+  core::FileLoadErrorBox(path);
   return 0;
 }
 
 int LoadTic(Canvas& canvas, const std::string& path) {
   std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
   if (!file) {
-    FileLoadErrorBox(path);
+    core::FileLoadErrorBox(path);
     return 0;
   }
   TicReadResult result = ReadTic(*file, TicKey.Key, canvas);
   if (!result.ok) {
     LogRefusal(path, result.reason);
-    FileLoadErrorBox(path);
+    core::FileLoadErrorBox(path);
     return 0;
   }
   TicKey.Key = result.key;
@@ -70,7 +70,7 @@ int LoadBitmapFile(Canvas& canvas, const std::string& path) {
   if (file) result = platform::DecodeBitmap(*file);
   if (!result.picture || !FillCanvas(canvas, *result.picture)) {
     if (file) LogRefusal(path, result.picture ? "out of memory" : result.reason);
-    FileLoadErrorBox(path);
+    core::FileLoadErrorBox(path);
     return 0;
   }
   return 1;

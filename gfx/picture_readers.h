@@ -11,8 +11,6 @@ namespace lume::gfx {
 int LoadTim(Canvas& canvas, const std::string& path);
 int LoadTic(Canvas& canvas, const std::string& path);
 int LoadBitmapFile(Canvas& canvas, const std::string& path);
-// The "FILE LOAD ERROR" box for `path`.
-void FileLoadErrorBox(const std::string& path);
 // Makes the canvas a copy of a decoded picture (as `Create` of its size, then its pixels).
 // Returns 1, or 0 when the memory cannot be had (the canvas is then unchanged).
 int FillCanvas(Canvas& canvas, const platform::Picture24& picture);

@@ -26,10 +26,12 @@ int CreateFonts(std::string& error);
 // Deletes the medium, then the small font.
 void DeleteFonts();
 
-// The text in `colour` over a one-pixel shadow (drawn first, at (x + 1, y + 1)) in the colour
-// of `ColourSettings` triple 6.
-void DrawShadowTextMedium(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour);
-void DrawShadowTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour);
+// The text in `colour` over a one-pixel shadow in `shadow`, drawn first at (x + 1, y + 1). The
+// script sets the shadow colour (its sixth colour triple); callers pass it in.
+void DrawShadowTextMedium(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                          uint32_t shadow);
+void DrawShadowTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                         uint32_t shadow);
 // The text without shadow, small font.
 void DrawTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour);
 
@@ -41,7 +43,7 @@ const char* FullWidthNumber2(int32_t n);
 // Text on MainCanvas, one character at a time on a grid: the character at byte offset k is
 // drawn at (x + 8k, y) with DrawShadowTextSmall, or (x + 12k, y) with DrawShadowTextMedium. A
 // byte of 0x80 or above starts a two-byte character. Return 1.
-int DrawGridText(int32_t x, int32_t y, std::string_view text, uint32_t colour);
-int DrawGridTextMedium(int32_t x, int32_t y, std::string_view text, uint32_t colour);
+int DrawGridText(int32_t x, int32_t y, std::string_view text, uint32_t colour, uint32_t shadow);
+int DrawGridTextMedium(int32_t x, int32_t y, std::string_view text, uint32_t colour, uint32_t shadow);
 
 }  // namespace lume::gfx

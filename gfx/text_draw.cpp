@@ -5,13 +5,9 @@
 #include "gfx/sjis_characters.h"
 #include "gfx/text.h"
 #include "gfx/text_fonts.h"
-#include "script/colour_settings.h"
 
 namespace lume::gfx {
 namespace {
-
-// The shadow colour: `ColourSettings` triple 6.
-constexpr int ShadowTriple = 6;
 
 void BlendGlyph(Canvas& target, int64_t left, int64_t top, const platform::GlyphCoverage& glyph, uint32_t colour) {
   const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(left + glyph.width, target.Width());
@@ -48,19 +44,21 @@ void DrawString(Canvas& target, platform::FontHandle font, int32_t cellHeight, i
 }
 
 void DrawWithShadow(Canvas& target, platform::FontHandle font, int32_t cellHeight, int32_t x, int32_t y,
-                    std::string_view text, uint32_t colour) {
-  DrawString(target, font, cellHeight, x + 1, y + 1, text, script::ColourSettings.ColourRef(ShadowTriple));
+                    std::string_view text, uint32_t colour, uint32_t shadow) {
+  DrawString(target, font, cellHeight, x + 1, y + 1, text, shadow);
   DrawString(target, font, cellHeight, x, y, text, colour);
 }
 
 }  // namespace
 
-void DrawShadowTextMedium(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour) {
-  DrawWithShadow(target, text::TextFonts().medium, MediumFontHeight, x, y, text, colour);
+void DrawShadowTextMedium(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                          uint32_t shadow) {
+  DrawWithShadow(target, text::TextFonts().medium, MediumFontHeight, x, y, text, colour, shadow);
 }
 
-void DrawShadowTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour) {
-  DrawWithShadow(target, text::TextFonts().small, SmallFontHeight, x, y, text, colour);
+void DrawShadowTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour,
+                         uint32_t shadow) {
+  DrawWithShadow(target, text::TextFonts().small, SmallFontHeight, x, y, text, colour, shadow);
 }
 
 void DrawTextSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour) {

@@ -1,8 +1,7 @@
 #include "save/config_file.h"
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
-#include "sound/sound.h"
 
 namespace lume::save {
 
@@ -24,21 +23,19 @@ std::vector<uint8_t> WriteConfigTable(const ConfigTable& table) {
 }
 
 void LoadConfig() {
-  sound::BuildVolumeTable();
-  if (auto defaults = platform::ReadWholeFile(app::DataPath("data\\sys\\default.dat"))) {
+  if (auto defaults = platform::ReadWholeFile(core::DataPath("data\\sys\\default.dat"))) {
     ReadConfigTable(*defaults, System.DefaultConfig);
   }
-  if (auto player = platform::ReadWholeFile(app::DataPath("data\\sys\\sys.dat"))) {
+  if (auto player = platform::ReadWholeFile(core::DataPath("data\\sys\\sys.dat"))) {
     ReadConfigTable(*player, System.ConfigValues);
   } else {
     System.ConfigValues = System.DefaultConfig;
   }
-  sound::BuildVolumeTable();
 }
 
 void SaveConfig() {
   std::vector<uint8_t> bytes = WriteConfigTable(System.ConfigValues);
-  platform::WriteWholeFile(app::DataPath("data\\sys\\sys.dat"), bytes);
+  platform::WriteWholeFile(core::DataPath("data\\sys\\sys.dat"), bytes);
 }
 
 }  // namespace lume::save

@@ -30,7 +30,8 @@ void LoadReadFlags();
 void LoadSlotTable();
 void LoadUnlockTables();
 // Reads "data\sys\default.dat" into `DefaultConfig` and "data\sys\sys.dat" into `ConfigValues`
-// (the defaults when it is missing), building the volume table before and after.
+// (the defaults when it is missing). The caller builds the volume table before and after, so the
+// channels never play at volumes the configuration does not hold.
 void LoadConfig();
 // Writes `ConfigValues` to "data\sys\sys.dat".
 void SaveConfig();

@@ -2,7 +2,7 @@
 // the label of the answer.
 #include <cstdint>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "script/bytecode.h"
 #include "script/colour_settings.h"
@@ -24,11 +24,11 @@ void DrawChoiceItems() {
   for (int32_t i = 0; i < Menu.ItemCount; ++i) {
     const MenuItemRect& item = Menu.Items[i];
     const bool selected = i == Menu.SelectedItem;
-    const int32_t plateY = selected ? (app::Input.LeftHeld ? 392 : 357) : 322;
+    const int32_t plateY = selected ? (core::Input.LeftHeld ? 392 : 357) : 322;
     gfx::Blit(gfx::ScreenCanvas(3), screen, item.left, item.top, PlateWidth, PlateHeight, item.left, item.top);
     gfx::BlitKeyedTinted(gfx::PartsCanvas(), screen, 0, plateY, PlateWidth, PlateHeight, item.left, item.top, 0, 255, 0);
     gfx::DrawGridTextMedium(item.left + 38, item.top + 6, MessageWindow.Lines[i].data(),
-                            ColourSettings.ColourRef(selected ? 3 : 4));
+                            ColourSettings.ColourRef(selected ? 3 : 4), ColourSettings.ShadowColour());
   }
 }
 

@@ -25,6 +25,8 @@ struct ColourSettingsTable {
     return (static_cast<uint32_t>(rgb[0]) & 0xFF) | (static_cast<uint32_t>(rgb[1]) & 0xFF) << 8 |
            (static_cast<uint32_t>(rgb[2]) & 0xFF) << 16;
   }
+  // The text shadow: triple 6.
+  uint32_t ShadowColour() const { return ColourRef(6); }
   void SetTriple(int triple, int32_t red, int32_t green, int32_t blue) {
     int32_t* rgb = values.data() + (triple - 1) * 3;
     rgb[0] = red;

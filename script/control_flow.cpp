@@ -1,7 +1,7 @@
 // The one-level call, `SwGoto`, the choice jump and the end.
 #include <string>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "script/handlers.h"
 #include "script/scene.h"
 #include "script/script.h"
@@ -25,7 +25,7 @@ void SwGoto(const Operands& ops) {
   int32_t value = SwitchValue(ops.value[0]);
   if (value < 0 || value >= ops.count) {
     std::string text = "値(" + std::to_string(value) + ")が、分岐先範囲(0～" + std::to_string(ops.count) + ")外です";
-    app::ErrorBox(text, "SwGoto:パラメーターエラー");
+    core::ErrorBox(text, "SwGoto:パラメーターエラー");
     return;
   }
   JumpToLabel(Int32At(ops.listAt + static_cast<uint32_t>(value) * 4));

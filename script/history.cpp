@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gfx/gfx.h"
+#include "save/save.h"
 #include "script/colour_settings.h"
 #include "script/interpreter.h"
 #include "script/message.h"
@@ -122,7 +123,7 @@ bool AtNewestEntry() { return History.Table.Count <= 0 || History.Table.Cursor =
 void ReplayEntryVoice() {
   if (!CursorValid()) return;
   const MessageHistoryTable& table = History.Table;
-  sound::SetVoiceCharacter(table.Speakers[table.Cursor]);
+  sound::SetVoiceCharacter(save::System.ConfigValues, table.Speakers[table.Cursor]);
   const auto& voice = table.Voices[table.Cursor];
   sound::PlayChannel(sound::VoiceChannel, std::string(voice.data(), strnlen(voice.data(), voice.size())),
                      sound::PlayOnce);
@@ -138,11 +139,11 @@ void DrawHistoryEntry() {
   const uint32_t nameColour = ColourSettings.ColourRef(newest ? 2 : 5);
   const uint32_t textColour = ColourSettings.ColourRef(newest ? 1 : 5);
   gfx::DrawGridTextMedium(SpeakerX, SpeakerY, {entry.Name.data(), strnlen(entry.Name.data(), HistoryNameSize)},
-                          nameColour);
+                          nameColour, ColourSettings.ShadowColour());
   for (int line = 0; line < 3; ++line) {
     const auto& text = entry.Lines[line];
     gfx::DrawGridTextMedium(TextX, TextY + LinePitch * line, {text.data(), strnlen(text.data(), HistoryLineSize)},
-                            textColour);
+                            textColour, ColourSettings.ShadowColour());
   }
 }
 

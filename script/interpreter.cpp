@@ -1,7 +1,7 @@
 // The run loop and the wait states.
 #include "script/interpreter.h"
 
-#include "app/app.h"
+#include "core/core.h"
 #include "script/bytecode.h"
 #include "script/colour_settings.h"
 #include "script/handlers.h"
@@ -46,7 +46,7 @@ void ResetInterpreter() {
 
 bool IsCurrentOpcode(uint8_t opcode) { return Interpreter.CurrentOpcode == opcode; }
 
-int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(app::GameRandomBelow(n)); }
+int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(core::GameRandomBelow(n)); }
 
 namespace {
 
@@ -79,8 +79,8 @@ int StepWaitState() {
   int32_t state = Interpreter.WaitState;
   if (state == 0) return 0;
   if (state == 11) {
-    if (static_cast<int32_t>(app::Ticks.TickCounter.load()) < Interpreter.TickTarget) {
-      app::Shell.SkipPresent = 1;
+    if (static_cast<int32_t>(core::Ticks.TickCounter.load()) < Interpreter.TickTarget) {
+      core::Shell.SkipPresent = 1;
       return 1;
     }
     Interpreter.WaitState = 0;
@@ -101,7 +101,7 @@ int StepWaitState() {
 int RunScriptFrame() {
   Interpreter.EndOfFrame = FrameEnd::None;
   // The scene driver's cell-slot step runs here first, once the scene driver exists.
-  if (app::Ticks.WaitCountdown.load() != 0) return 1;
+  if (core::Ticks.WaitCountdown.load() != 0) return 1;
   if (StepWaitState()) return 1;
   const uint32_t budget = Interpreter.InstructionBudget;
   for (uint32_t executed = 0; executed < budget; ++executed) {

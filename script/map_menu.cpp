@@ -2,7 +2,7 @@
 // not 0 can be chosen, and the chosen place's number goes into the result switch.
 #include <cstdint>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "res/place_names.h"
 #include "script/bytecode.h"
@@ -35,14 +35,15 @@ void DrawMapItems() {
       plateY = 427;
       colour = UnavailableColour;
     } else if (i == Menu.SelectedItem) {
-      plateX = app::Input.LeftHeld ? 392 : 96;
+      plateX = core::Input.LeftHeld ? 392 : 96;
       plateY = 467;
       colour = ColourSettings.ColourRef(4);
     }
     gfx::Blit(gfx::ScreenCanvas(3), screen, item.left, item.top, PlateWidth, PlateHeight, item.left, item.top);
     gfx::BlitKeyedTinted(gfx::PartsCanvas(), screen, plateX, plateY, PlateWidth, PlateHeight, item.left, item.top, 0,
                          255, 0);
-    gfx::DrawGridTextMedium(item.left + 48, item.top + 10, MessageWindow.Lines[i].data(), colour);
+    gfx::DrawGridTextMedium(item.left + 48, item.top + 10, MessageWindow.Lines[i].data(), colour,
+                            ColourSettings.ShadowColour());
   }
 }
 

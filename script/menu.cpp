@@ -1,7 +1,7 @@
 // What the choice and map menus share: the step that follows the pointer and takes the answer.
 #include "script/menu.h"
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "script/menu_step.h"
 
@@ -13,13 +13,13 @@ void MenuState::reset() { *this = MenuState{}; }
 
 int StepMenu(bool onlyAvailable, void (*drawItems)()) {
   Menu.SelectedItem = -1;
-  const int32_t x = app::Input.RawCursorX;
-  const int32_t y = app::Input.RawCursorY;
+  const int32_t x = core::Input.RawCursorX;
+  const int32_t y = core::Input.RawCursorY;
   for (int32_t i = 0; i < Menu.ItemCount; ++i) {
     if (onlyAvailable && !Menu.Available[i]) continue;
     if (!Menu.Items[i].Contains(x, y)) continue;
     Menu.SelectedItem = i;
-    if (app::Input.LeftReleased) {
+    if (core::Input.LeftReleased) {
       // Answered: the picture under the menu comes back.
       gfx::Blit(gfx::ScreenCanvas(0), gfx::MainCanvas(), 0, 0, 0, 0, 0, 0);
       return 0;

@@ -16,7 +16,8 @@ void DrawWindowFrame() {
 
 void DrawWindow() {
   DrawWindowFrame();
-  gfx::DrawGridTextMedium(SpeakerX, SpeakerY, MessageWindow.Speaker.data(), ColourSettings.ColourRef(2));
+  gfx::DrawGridTextMedium(SpeakerX, SpeakerY, MessageWindow.Speaker.data(), ColourSettings.ColourRef(2),
+                          ColourSettings.ShadowColour());
 }
 
 }  // namespace lume::script

@@ -3,7 +3,7 @@
 // is revealed at the configured text speed and waits for the reader.
 #include <string>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "save/save.h"
 #include "script/handlers.h"
 #include "script/history.h"
@@ -59,10 +59,10 @@ void CompletePage() {
 
 // Page state 1: one frame of the reveal.
 void PaceReveal() {
-  app::InputState& input = app::Input;
+  core::InputState& input = core::Input;
   if (input.LeftReleased || input.KeyReturn) {
     input.KeyReturn = 0;
-    app::Ticks.MessageCountdown = 0;
+    core::Ticks.MessageCountdown = 0;
     CompletePage();
     return;
   }
@@ -70,22 +70,22 @@ void PaceReveal() {
     CompletePage();
     return;
   }
-  if (app::Ticks.MessageCountdown.load() != 0) return;
+  if (core::Ticks.MessageCountdown.load() != 0) return;
   switch (Interpreter.AutoMode ? 1 : TextSpeed()) {
     case 0:
       if (RevealCharacter()) {
-        app::Ticks.MessageCountdown = SlowCharacterTicks;
+        core::Ticks.MessageCountdown = SlowCharacterTicks;
       } else {
         MessageWindow.PageState = PageComplete;
       }
       break;
     case 1:
       if (RevealCharacter()) {
-        app::Ticks.MessageCountdown = MediumCharacterTicks;
+        core::Ticks.MessageCountdown = MediumCharacterTicks;
       } else {
         MessageWindow.PageState = PageComplete;
         // The pause before the page turns by itself.
-        if (Interpreter.AutoMode) app::Ticks.MessageCountdown = AutoPageTicks;
+        if (Interpreter.AutoMode) core::Ticks.MessageCountdown = AutoPageTicks;
       }
       break;
     case 2:
@@ -99,8 +99,8 @@ void PaceReveal() {
 
 // Page state 2: whether the reader (or auto or skip mode) turns the page.
 bool PageTurns() {
-  app::InputState& input = app::Input;
-  if (Interpreter.AutoMode && !sound::IsChannelPlaying(sound::VoiceChannel) && app::Ticks.MessageCountdown.load() == 0) {
+  core::InputState& input = core::Input;
+  if (Interpreter.AutoMode && !sound::IsChannelPlaying(sound::VoiceChannel) && core::Ticks.MessageCountdown.load() == 0) {
     return true;
   }
   if (CurrentMessageRead() && Interpreter.SkipMode) return true;
@@ -149,7 +149,7 @@ int MessageStep() {
       RestoreWindowArea();
       DrawWindow();
       RecordHistoryEntry();
-      app::InputFlush();
+      core::InputFlush();
       return 1;
     case PageRevealing:
       PaceReveal();

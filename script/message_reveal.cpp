@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "script/colour_settings.h"
 #include "script/history.h"
@@ -27,7 +27,7 @@ int32_t EscapeBytesIn(const char* at, int32_t length) {
 // The sound escapes take an effect channel 0..3; another digit shows a box and does nothing.
 void SoundEscape(char escape, int32_t digit) {
   if (digit < 0 || digit > 3) {
-    app::ErrorBox("埋め込みの数値が範囲（０～３）外です。", std::string("'") + escape + "'パラメーターエラー");
+    core::ErrorBox("埋め込みの数値が範囲（０～３）外です。", std::string("'") + escape + "'パラメーターエラー");
     return;
   }
   if (escape == '#') {
@@ -76,7 +76,7 @@ int RevealCharacter() {
   const int32_t bytes = (static_cast<uint8_t>(*at) >= 0x80 && at[1] != 0) ? 2 : 1;
   gfx::DrawShadowTextMedium(gfx::MainCanvas(), TextX + CharacterPitch * window.Position,
                             TextY + LinePitch * window.Line, std::string_view(at, static_cast<size_t>(bytes)),
-                            ColourSettings.ColourRef(1));
+                            ColourSettings.ColourRef(1), ColourSettings.ShadowColour());
   WriteHistoryCharacter(window.Line, window.Position, at, bytes);
   window.Position += bytes;
   return 1;

@@ -1,5 +1,5 @@
 // Mode changes and waits.
-#include "app/app.h"
+#include "core/core.h"
 #include "script/handlers.h"
 #include "sound/sound.h"
 
@@ -8,7 +8,7 @@ namespace lume::script {
 // "Q": back to the title script.
 void ToTitle(const Operands&) {
   sound::PauseAllChannels();
-  app::Shell.GameMode = 3;
+  core::Shell.GameMode = 3;
 }
 
 // "c": the slot machine mini-game; its result goes into the switch. The mini-game's entry
@@ -16,33 +16,33 @@ void ToTitle(const Operands&) {
 // machine screen's.
 void SlotMachine(const Operands& ops) {
   Interpreter.SlotResultSwitch = ops.value[0];
-  app::Shell.GameMode = 1;
+  core::Shell.GameMode = 1;
 }
 
 // "X": the end of a replayed episode returns to the screen that started it; outside GameMode
 // 27 it does nothing.
 void EndReplay(const Operands&) {
-  if (app::Shell.GameMode != 27) return;
+  if (core::Shell.GameMode != 27) return;
   sound::PauseAllChannels();
   // The 52 cell slots are cleared by the scene driver's issue.
-  switch (app::Shell.ExtraKind) {
-    case 1: app::Shell.GameMode = 17; break;
-    case 2: app::Shell.GameMode = 25; break;
-    default: app::Shell.GameMode = 3; break;
+  switch (core::Shell.ExtraKind) {
+    case 1: core::Shell.GameMode = 17; break;
+    case 2: core::Shell.GameMode = 25; break;
+    default: core::Shell.GameMode = 3; break;
   }
 }
 
 // 0x17: the dispatcher does not run for n ticks. A negative count would never run down (the
 // tick counts it further below 0), so it waits no tick at all.
-void Wait(const Operands& ops) { app::Ticks.WaitCountdown = ops.value[0] > 0 ? ops.value[0] : 0; }
+void Wait(const Operands& ops) { core::Ticks.WaitCountdown = ops.value[0] > 0 ? ops.value[0] : 0; }
 
-void SetTicks(const Operands& ops) { app::Ticks.TickCounter = static_cast<uint32_t>(ops.value[0]); }
+void SetTicks(const Operands& ops) { core::Ticks.TickCounter = static_cast<uint32_t>(ops.value[0]); }
 
 // "S": wait until `TickCounter` reaches the target; the waiting steps are not presented.
 void WaitTicks(const Operands& ops) {
   Interpreter.TickTarget = ops.value[0];
   Interpreter.WaitState = 11;
-  app::Shell.SkipPresent = 1;
+  core::Shell.SkipPresent = 1;
 }
 
 void AnimationOn(const Operands&) { Interpreter.AnimationEnabled = 1; }

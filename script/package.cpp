@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
 #include "script/bytecode.h"
 
@@ -42,9 +42,9 @@ void ClearLabelNames() {
 // empty file, as the open-or-create disposition does.
 void ReadPackageFiles(const std::string& stem) {
   for (const char* extension : PackageExtensions) {
-    if (DebugFile(extension) && !app::Shell.DebugMode) continue;
+    if (DebugFile(extension) && !core::Shell.DebugMode) continue;
     if (std::string_view(extension) == ".lbn") ClearLabelNames();
-    std::string path = app::DataPath(stem + extension);
+    std::string path = core::DataPath(stem + extension);
     if (!platform::ReadFileInto(path, TableBytes(extension))) platform::CreateFileIfMissing(path);
   }
 }
@@ -74,7 +74,7 @@ std::string ParseGameStem(std::span<const uint8_t> bytes) {
 
 std::string ReadGameStem() {
   std::array<uint8_t, StemSize + 1> text{};
-  std::string path = app::DataPath("sin.dat");
+  std::string path = core::DataPath("sin.dat");
   std::optional<size_t> got = platform::ReadFileInto(path, text);
   if (!got) platform::CreateFileIfMissing(path);
   std::string stem = ParseGameStem(std::span(text.data(), got.value_or(0)));

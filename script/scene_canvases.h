@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/blit.h"
 #include "gfx/canvas.h"
 #include "script/interpreter.h"
@@ -34,7 +34,7 @@ inline void EndFrame() {
 }
 
 // The next step of a transition runs `interval` ticks later (at the earliest on the next tick).
-inline void WaitTicksBeforeNextStep(int32_t interval) { app::Ticks.WaitCountdown = mended::Interval(interval); }
+inline void WaitTicksBeforeNextStep(int32_t interval) { core::Ticks.WaitCountdown = mended::Interval(interval); }
 
 // The whole 800 x 600 picture.
 inline void CopyWhole(const gfx::Canvas& from, gfx::Canvas& to) { gfx::Blit(from, to, 0, 0, 800, 600, 0, 0); }

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/app.h"
+#include "core/core.h"
+#include "save/save.h"
 #include "script/bytecode.h"
 #include "script/handlers.h"
 #include "script/interpreter.h"
@@ -13,13 +14,6 @@
 
 namespace lume::script {
 namespace {
-
-bool EndsWithVoi(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string tail = name.substr(name.size() - 4);
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
-  return tail == ".voi";
-}
 
 // The effect number of "J", "K" and "L" (0..3). Another number would reach outside the effects'
 // tables, or play an effect on the music or voice channel: such an instruction does nothing.
@@ -30,13 +24,13 @@ bool EffectNumber(int32_t n) { return n >= 0 && n < sound::EffectCount; }
 // "E": music. The file is checked also in `SkipMode`; it plays only outside it.
 void PlayMusic(const Operands& ops) {
   std::string name(ops.text[0]);
-  std::string path = app::DataPath(name);
-  if (!EndsWithVoi(name)) {
-    app::ErrorBox(path, "BGMの拡張子はVOIのみです。");
+  std::string path = core::DataPath(name);
+  if (!core::EndsWithIgnoringCase(name, ".voi")) {
+    core::ErrorBox(path, "BGMの拡張子はVOIのみです。");
     return;
   }
-  if (!app::FileExistsTest(name)) {
-    app::ErrorBox(path, "FILE LOAD ERROR");
+  if (!core::FileExistsTest(name)) {
+    core::FileLoadErrorBox(path);
     return;
   }
   if (!Interpreter.SkipMode) sound::PlayChannel(sound::MusicChannel, name, ops.value[0]);
@@ -50,12 +44,12 @@ void PlayVoice(const Operands& ops) {
   int32_t speaker = SwitchValue(ops.value[0]);
   MessageWindow.CurrentSpeaker = speaker;
   Interpreter.RememberedSpeaker = speaker;
-  sound::ApplyConfigVolumes(speaker);
+  sound::ApplyConfigVolumes(save::System.ConfigValues, speaker);
   std::string name(ops.text[0]);
   // A name longer than the history keeps is cut to fit.
   MessageWindow.VoiceName.fill(0);
   std::memcpy(MessageWindow.VoiceName.data(), name.data(), std::min(name.size(), MessageWindow.VoiceName.size() - 1));
-  sound::SetVoiceCharacter(speaker);
+  sound::SetVoiceCharacter(save::System.ConfigValues, speaker);
   if (!Interpreter.SkipMode) sound::PlayChannel(sound::VoiceChannel, name, sound::PlayOnce);
 }
 

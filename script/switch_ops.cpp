@@ -1,6 +1,6 @@
 // Random draws, extreme positions and the instructions that copy the program's state into
 // switches.
-#include "app/app.h"
+#include "core/core.h"
 #include "save/save.h"
 #include "script/handlers.h"
 
@@ -42,7 +42,7 @@ void MaxPosRandom(const Operands& ops) { SetSwitch(ops.value[0], ExtremePosition
 
 // "i": whether the player asked to go on this step; the keys are used up.
 void SwInput(const Operands& ops) {
-  app::InputState& input = app::Input;
+  core::InputState& input = core::Input;
   bool seen = input.KeyReturn || input.KeySpace || input.LeftReleased || input.RightReleased;
   SetSwitch(ops.value[0], seen ? 1 : 0);
   input.KeyReturn = 0;

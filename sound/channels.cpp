@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
 #include "platform/trace.h"
-#include "save/save.h"
 #include "sound/sound.h"
 #include "sound/sound_objects.h"
 #include "sound/voi_decoder.h"
@@ -45,42 +44,36 @@ void TraceChannel(const char* op, int channel, const std::string& file, int32_t 
                               {"mode", int64_t{mode}}});
 }
 
-bool EndsWithIgnoringCase(const std::string& path, const char* suffix) {
-  if (path.size() < 3) return false;
-  for (size_t i = 0; i < 3; ++i) {
-    char a = path[path.size() - 3 + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != suffix[i]) return false;
-  }
-  return true;
-}
-
 int32_t LevelVolume(int32_t level) {
   // A level outside the table (a damaged configuration) is silent rather than read past it.
   if (level < 1 || level >= VolumeLevelCount) return 0;
   return Sound.VolumeTable[static_cast<size_t>(level)];
 }
 
+int32_t ConfigLevel(ConfigView config, int index) {
+  return Index(index) < config.size() ? config[Index(index)] : 0;
+}
+
 int LoadSlot(int channel, const std::string& name) {
-  std::string path = app::DataPath(name);
+  std::string path = core::DataPath(name);
   if (!CanLoadChannel(channel)) return 0;
   if (!platform::FileExists(path)) {
-    app::ErrorBox(path, "FILE LOAD ERROR");
+    core::FileLoadErrorBox(path);
     return 0;
   }
   SoundDevice& device = TheSoundDevice();
-  if (EndsWithIgnoringCase(path, "wav")) return device.LoadWaveFile(channel, path);
-  if (EndsWithIgnoringCase(path, "voi")) {
+  if (core::EndsWithIgnoringCase(path, "wav")) return device.LoadWaveFile(channel, path);
+  if (core::EndsWithIgnoringCase(path, "voi")) {
     WaveImage image;
     if (DecodeVoiToWave(path, 2, image) == -1) return 0;
     return device.LoadWaveImage(channel, std::span<const uint8_t>(image.bytes.get(), static_cast<size_t>(image.length)));
   }
-  app::ErrorBox(path, "サウンドファイルは.wavと.voiのみです");
+  core::ErrorBox(path, "サウンドファイルは.wavと.voiのみです");
   return 0;
 }
 
 void StartSlot(int channel, int32_t mode) {
-  if (!app::Shell.WindowActive) return;
+  if (!core::Shell.WindowActive) return;
   Sound.FadeSpeed[Index(channel)] = -1;
   TheSoundDevice().PlaySlot(channel, mode, Sound.ChannelVolume[Index(channel)]);
 }
@@ -95,24 +88,23 @@ void StopAtOnce(int channel) {
 
 }  // namespace
 
-void BuildVolumeTable(int32_t speakingCharacter) {
+void BuildVolumeTable(ConfigView config, int32_t speakingCharacter) {
   Sound.VolumeTable[0] = 0;
   for (int level = 1; level < VolumeLevelCount; ++level) {
     Sound.VolumeTable[Index(level)] = 10000 - (9 - level) * 300;
   }
-  ApplyConfigVolumes(speakingCharacter);
+  ApplyConfigVolumes(config, speakingCharacter);
 }
 
-void ApplyConfigVolumes(int32_t speakingCharacter) {
-  const auto& config = save::System.ConfigValues;
+void ApplyConfigVolumes(ConfigView config, int32_t speakingCharacter) {
   for (int channel = FirstEffectChannel; channel < ChannelCount; ++channel) {
-    SetChannelLevel(channel, config[ConfigEffectsLevel]);
+    SetChannelLevel(channel, ConfigLevel(config, ConfigEffectsLevel));
   }
-  SetChannelLevel(MusicChannel, config[ConfigMusicLevel]);
+  SetChannelLevel(MusicChannel, ConfigLevel(config, ConfigMusicLevel));
   if (speakingCharacter < 0 || speakingCharacter >= VoiceCharacterCount) {
     SetChannelLevel(VoiceChannel, -1);
   } else {
-    SetChannelLevel(VoiceChannel, config[Index(ConfigVoiceLevelFirst + speakingCharacter)]);
+    SetChannelLevel(VoiceChannel, ConfigLevel(config, ConfigVoiceLevelFirst + speakingCharacter));
   }
 }
 
@@ -120,12 +112,12 @@ void SetChannelLevel(int channel, int32_t level) {
   if (ValidChannel(channel)) Sound.ChannelVolume[Index(channel)] = LevelVolume(level);
 }
 
-void SetVoiceCharacter(int32_t character) {
+void SetVoiceCharacter(ConfigView config, int32_t character) {
   if (character < 0 || character >= VoiceCharacterCount) {
     Sound.ChannelVolume[VoiceChannel] = 0;
     return;
   }
-  Sound.ChannelVolume[VoiceChannel] = LevelVolume(save::System.ConfigValues[Index(ConfigVoiceLevelFirst + character)]);
+  Sound.ChannelVolume[VoiceChannel] = LevelVolume(ConfigLevel(config, ConfigVoiceLevelFirst + character));
 }
 
 int CanLoadChannel(int channel) {
@@ -135,7 +127,7 @@ int CanLoadChannel(int channel) {
 
 void PlayChannel(int channel, const std::string& name, int32_t mode) {
   if (!ValidChannel(channel)) return;
-  std::string path = app::DataPath(name);
+  std::string path = core::DataPath(name);
   // Recorded before anything can fail, so a save made afterwards names this sound. A name that
   // does not fit the record is cut to fit.
   Sound.Channels.mode[Index(channel)] = mode;
@@ -178,7 +170,7 @@ void ResumeChannel(int channel) {
     TheMusicStream().ResumeTrack();
     return;
   }
-  if (!app::Shell.WindowActive) return;
+  if (!core::Shell.WindowActive) return;
   Sound.FadeSpeed[Index(channel)] = -1;
   TheSoundDevice().ResumeSlot(channel, Sound.ChannelVolume[Index(channel)]);
 }

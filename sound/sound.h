@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/audio.h"
@@ -59,13 +60,18 @@ void PauseMusicStream();
 void ResumeMusicStream();
 
 // Volumes -----------------------------------------------------------------------------------------
+// The configuration values (`ConfigValues` of the system files) that hold the volume levels:
+// music at 4, effects at 6, the twelve characters' voices from 20. A value past the end of the
+// view is level 0 (silent).
+using ConfigView = std::span<const int32_t>;
+
 // Builds the volume table, then applies the configured volumes.
-void BuildVolumeTable(int32_t speakingCharacter = -1);
+void BuildVolumeTable(ConfigView config, int32_t speakingCharacter = -1);
 // Effects level to channels 2..5, music level to channel 0, and the voice level of
 // `speakingCharacter` (the interpreter's current speaker, -1 for none) to channel 1.
-void ApplyConfigVolumes(int32_t speakingCharacter);
+void ApplyConfigVolumes(ConfigView config, int32_t speakingCharacter);
 void SetChannelLevel(int channel, int32_t level);
-void SetVoiceCharacter(int32_t character);
+void SetVoiceCharacter(ConfigView config, int32_t character);
 int CanLoadChannel(int channel);
 
 // Channels ----------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "sound/riff_wave.h"
@@ -73,7 +73,7 @@ int SoundDevice::LoadWaveFile(int slot, const std::string& path) {
   FreeSlot(slot);
   std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
   if (!bytes) {
-    app::ErrorBox(path, "FILE LOAD ERROR");
+    core::FileLoadErrorBox(path);
     return 0;
   }
   return Load(slot, *bytes, Source::File, path);
@@ -83,7 +83,7 @@ int SoundDevice::LoadWaveImage(int slot, std::span<const uint8_t> image) {
   if (slot < 0 || slot >= SlotCount) return 0;
   FreeSlot(slot);
   if (image.data() == nullptr) {
-    app::ErrorBox("from mem", "FILE LOAD ERROR");
+    core::FileLoadErrorBox("from mem");
     return 0;
   }
   return Load(slot, image, Source::Memory, {});
@@ -95,9 +95,9 @@ int SoundDevice::Load(int slot, std::span<const uint8_t> bytes, Source source, c
   format_ = wave.format;
   if (format_.formatTag != platform::WaveFormatPcm) {
     if (source == Source::File) {
-      app::ErrorBox(path, "WAVEファイルはPCMフォーマットではありません");
+      core::ErrorBox(path, "WAVEファイルはPCMフォーマットではありません");
     } else {
-      app::ErrorBox("WAVEファイルはPCMフォーマットではありません", "VOI ERROR");
+      core::ErrorBox("WAVEファイルはPCMフォーマットではありません", "VOI ERROR");
     }
     return 0;
   }
@@ -130,7 +130,7 @@ bool SoundDevice::ShowEmptySlotBox(int slot) const {
   if (Loaded(slot)) return false;
   char text[64];
   std::snprintf(text, sizeof text, "SEバッファ%dはデータがありません。", slot - 2);
-  app::ErrorBox(text, "SEエラー");
+  core::ErrorBox(text, "SEエラー");
   return true;
 }
 

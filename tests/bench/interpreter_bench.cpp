@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
 #include "script/script.h"
 #include "tests/unit/script/bytecode_builder.h"
@@ -32,7 +32,7 @@ void InterpreterLoop(benchmark::State& state) {
   code.Op(0x31).Int(static_cast<int32_t>(end));
   code.Op(0x31).Int(0);
   code.Op(0x7E);
-  app::Ticks.reset();
+  core::Ticks.reset();
   std::memcpy(Package.Code.data(), code.bytes.data(), code.bytes.size());
   int64_t instructions = 0;
   for (auto _ : state) {
@@ -62,7 +62,7 @@ struct PackageOnDisk {
     write(".sd", 2'000'000);
     write(".sw", SwitchFileSize);
     write(".lb", LabelFileSize);
-    app::Shell.ProgramFolder = folder.string() + "/";
+    core::Shell.ProgramFolder = folder.string() + "/";
   }
   ~PackageOnDisk() { std::filesystem::remove_all(folder); }
   std::filesystem::path folder;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/files.h"
 #include "platform/headless_options.h"
@@ -48,8 +48,8 @@ bool SetUpScreen(benchmark::State& state) {
   gfx::Fill(sheet, 120, 80, 60, 0, 322, 650, 105);
   ColourSettings.SetDefaults();
   History.reset();
-  app::Ticks.reset();
-  app::Input.reset();
+  core::Ticks.reset();
+  core::Input.reset();
   save::System.reset();
   return true;
 }
@@ -86,7 +86,7 @@ void RevealSteps(benchmark::State& state, int32_t speed) {
       OpenPage();
       state.ResumeTiming();
     }
-    app::Ticks.MessageCountdown = 0;
+    core::Ticks.MessageCountdown = 0;
     benchmark::DoNotOptimize(RunScriptFrame());
   }
   TearDownScreen();
@@ -130,8 +130,8 @@ void ChoiceStepFrame(benchmark::State& state) {
   std::memcpy(Package.Code.data(), code.bytes.data(), code.bytes.size());
   Interpreter.reset();
   RunScriptFrame();
-  app::Input.RawCursorX = 300;
-  app::Input.RawCursorY = 260;
+  core::Input.RawCursorX = 300;
+  core::Input.RawCursorY = 260;
   for (auto _ : state) benchmark::DoNotOptimize(RunScriptFrame());
   TearDownScreen();
 }

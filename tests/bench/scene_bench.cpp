@@ -8,7 +8,7 @@
 #include <cstring>
 #include <random>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "script/scene.h"
 #include "script/script.h"
@@ -38,7 +38,7 @@ void MakeCharacter(gfx::Canvas& canvas, uint32_t seed) {
 }
 
 void SetUpScene() {
-  app::Ticks.reset();
+  core::Ticks.reset();
   Interpreter.reset();
   Scene.reset();
   gfx::MainCanvas().Create(800, 600);
@@ -62,7 +62,7 @@ void MeasureSteps(benchmark::State& state, const Code& code) {
   start();
   for (auto _ : state) {
     // The tick has run the wait of the step before down.
-    app::Ticks.WaitCountdown.store(0, std::memory_order_relaxed);
+    core::Ticks.WaitCountdown.store(0, std::memory_order_relaxed);
     RunScriptFrame();
     if (Interpreter.WaitState == 0) {
       state.PauseTiming();

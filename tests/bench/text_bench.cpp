@@ -33,8 +33,8 @@ void CachedGlyphs(benchmark::State& state) {
   Canvas canvas;
   canvas.Create(800, 600);
   const std::string& line = MessageLine();
-  DrawShadowTextMedium(canvas, 10, 10, line, ColourRef(255, 255, 255));
-  for (auto _ : state) DrawShadowTextMedium(canvas, 10, 10, line, ColourRef(255, 255, 255));
+  DrawShadowTextMedium(canvas, 10, 10, line, ColourRef(255, 255, 255), 0);
+  for (auto _ : state) DrawShadowTextMedium(canvas, 10, 10, line, ColourRef(255, 255, 255), 0);
   state.SetItemsProcessed(state.iterations() * CharacterCount(line));
   state.SetLabel("characters with shadow (two glyphs each), medium");
   DeleteFonts();
@@ -70,7 +70,7 @@ void GridCharacters(benchmark::State& state) {
   }
   MainCanvas().Create(800, 600);
   const std::string& line = MessageLine();
-  for (auto _ : state) DrawGridTextMedium(10, 10, line, ColourRef(255, 255, 255));
+  for (auto _ : state) DrawGridTextMedium(10, 10, line, ColourRef(255, 255, 255), 0);
   state.SetItemsProcessed(state.iterations() * CharacterCount(line));
   MainCanvas().Release();
   DeleteFonts();

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  app::Ticks.reset();
-  app::Shell.reset();
-  app::Input.reset();
-  app::Shell.GameMode = 0;
-  app::SetGameRandomSeed(1);
+  core::Ticks.reset();
+  core::Shell.reset();
+  core::Input.reset();
+  core::Shell.GameMode = 0;
+  core::SetGameRandomSeed(1);
   save::System.reset();
   script::Interpreter.reset();
   script::MessageWindow.reset();
@@ -69,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadInput(std::span(data, size));
   script::Interpreter.InstructionBudget = 4000;
   for (int frame = 0; frame < 8; ++frame) {
-    app::Ticks.WaitCountdown = 0;
-    app::Input.LeftReleased = frame % 2;
-    if (!script::RunScriptFrame() && app::Shell.GameMode != 27) break;
+    core::Ticks.WaitCountdown = 0;
+    core::Input.LeftReleased = frame % 2;
+    if (!script::RunScriptFrame() && core::Shell.GameMode != 27) break;
   }
   return 0;
 }

@@ -17,8 +17,8 @@ using platform::MessageKind;
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Shell.reset();
-    Input.reset();
+    core::Shell.reset();
+    core::Input.reset();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
     layout_.procedure = WindowProcedure;
@@ -47,47 +47,47 @@ TEST_F(InputTest, AClickWithinOneTickGivesAPressThenARelease) {
   Send(MessageKind::LeftDown);
   Send(MessageKind::LeftUp);
   InputPoll();
-  EXPECT_EQ(Input.LeftPressed, 1);
-  EXPECT_EQ(Input.LeftReleased, 0);
-  EXPECT_EQ(Input.LeftHeld, 1);
+  EXPECT_EQ(core::Input.LeftPressed, 1);
+  EXPECT_EQ(core::Input.LeftReleased, 0);
+  EXPECT_EQ(core::Input.LeftHeld, 1);
   InputPoll();
-  EXPECT_EQ(Input.LeftPressed, 0);
-  EXPECT_EQ(Input.LeftReleased, 1);
-  EXPECT_EQ(Input.LeftHeld, 0);
+  EXPECT_EQ(core::Input.LeftPressed, 0);
+  EXPECT_EQ(core::Input.LeftReleased, 1);
+  EXPECT_EQ(core::Input.LeftHeld, 0);
   InputPoll();
-  EXPECT_EQ(Input.LeftReleased, 0) << "edges live for one step";
+  EXPECT_EQ(core::Input.LeftReleased, 0) << "edges live for one step";
 }
 
 TEST_F(InputTest, RightPressIsNotReportedButItsReleaseIs) {
   Send(MessageKind::RightDown);
   InputPoll();
-  EXPECT_EQ(Input.RightReleased, 0);
+  EXPECT_EQ(core::Input.RightReleased, 0);
   Send(MessageKind::RightUp);
   InputPoll();
-  EXPECT_EQ(Input.RightReleased, 1);
+  EXPECT_EQ(core::Input.RightReleased, 1);
 }
 
 TEST_F(InputTest, CursorAndWheelWaitWhileTheWindowIsUnfocused) {
-  ASSERT_EQ(Shell.WindowFocused, 1) << "a new window is focused";
+  ASSERT_EQ(core::Shell.WindowFocused, 1) << "a new window is focused";
   platform::PostMessage(Message{MessageKind::MouseWheel, platform::WheelStepDown});
   DrainQueue();
   InputPoll();
-  EXPECT_EQ(Input.WheelDown, 1);
+  EXPECT_EQ(core::Input.WheelDown, 1);
   InputPoll();
-  EXPECT_EQ(Input.WheelDown, 0) << "the wheel word is consumed";
+  EXPECT_EQ(core::Input.WheelDown, 0) << "the wheel word is consumed";
 
   Send(MessageKind::ActivateApp, 0);
-  Input.CursorX = 12;
-  Input.CursorY = 34;
+  core::Input.CursorX = 12;
+  core::Input.CursorY = 34;
   Send(MessageKind::MouseWheel, platform::WheelStepUp);
   InputPoll();
-  EXPECT_EQ(Input.WheelUp, 0);
-  EXPECT_EQ(Input.CursorX, 12);
-  EXPECT_EQ(Input.CursorY, 34);
+  EXPECT_EQ(core::Input.WheelUp, 0);
+  EXPECT_EQ(core::Input.CursorX, 12);
+  EXPECT_EQ(core::Input.CursorY, 34);
   Send(MessageKind::ActivateApp, 1);
   InputPoll();
-  EXPECT_EQ(Input.WheelUp, 1) << "the kept wheel turn arrives with the focus";
-  EXPECT_EQ(Input.CursorX, 0);
+  EXPECT_EQ(core::Input.WheelUp, 1) << "the kept wheel turn arrives with the focus";
+  EXPECT_EQ(core::Input.CursorX, 0);
 }
 
 TEST_F(InputTest, KeysLatchUntilFlushed) {
@@ -96,20 +96,20 @@ TEST_F(InputTest, KeysLatchUntilFlushed) {
   }
   InputPoll();
   InputPoll();
-  EXPECT_EQ(Input.KeyReturn + Input.KeySpace + Input.KeyLeft + Input.KeyRight, 4);
+  EXPECT_EQ(core::Input.KeyReturn + core::Input.KeySpace + core::Input.KeyLeft + core::Input.KeyRight, 4);
   platform::PostMessage(Message{MessageKind::LeftDown});
   platform::PostMessage(Message{MessageKind::Paint});
-  InputFlush();
-  EXPECT_EQ(Input.KeyReturn + Input.KeySpace + Input.KeyLeft + Input.KeyRight, 0);
+  core::InputFlush();
+  EXPECT_EQ(core::Input.KeyReturn + core::Input.KeySpace + core::Input.KeyLeft + core::Input.KeyRight, 0);
   ASSERT_EQ(platform::Queue().messages.size(), 1u) << "pointer messages are removed, others stay";
   EXPECT_EQ(platform::Queue().messages.front().kind, MessageKind::Paint);
 }
 
 TEST_F(InputTest, MinimisingStopsLogicAndRestoringResumesIt) {
   Send(MessageKind::Size, static_cast<int32_t>(platform::SizeType::Minimized));
-  EXPECT_EQ(Shell.WindowActive, 0);
+  EXPECT_EQ(core::Shell.WindowActive, 0);
   Send(MessageKind::Size, static_cast<int32_t>(platform::SizeType::Restored));
-  EXPECT_EQ(Shell.WindowActive, 1);
+  EXPECT_EQ(core::Shell.WindowActive, 1);
 }
 
 // The right click's menu: which one is offered and whether a queued choice gets through.
@@ -135,10 +135,10 @@ TEST_F(InputTest, RightClickOffersTheMenuOfTheMoment) {
       {6, 0, 0, 0, 40008, false, false},   // no menu outside the scripts
   };
   for (const Case& c : cases) {
-    Shell.GameMode = c.gameMode;
-    Shell.ExtraKind = c.extraKind;
-    Shell.MenuSaveEnabled = c.menuSave;
-    Shell.PopupMenuEnabled = c.popupEnabled;
+    core::Shell.GameMode = c.gameMode;
+    core::Shell.ExtraKind = c.extraKind;
+    core::Shell.MenuSaveEnabled = c.menuSave;
+    core::Shell.PopupMenuEnabled = c.popupEnabled;
     platform::HeadlessAnswers().menus.clear();
     platform::HeadlessAnswers().menus.push_back(c.pick);
     platform::DispatchMessage(Message{MessageKind::RightUp});
@@ -170,11 +170,11 @@ TEST_F(InputTest, CommandsMoveBetweenScreens) {
       {1002, 0, 0, -1},     // Alt+Enter does nothing
   };
   for (const Case& c : cases) {
-    Shell.GameMode = c.gameMode;
-    Shell.ReturnMode = -1;
+    core::Shell.GameMode = c.gameMode;
+    core::Shell.ReturnMode = -1;
     platform::DispatchMessage(Message{MessageKind::Command, c.command});
-    EXPECT_EQ(Shell.GameMode, c.expectedMode) << c.command;
-    EXPECT_EQ(Shell.ReturnMode, c.expectedReturn) << c.command;
+    EXPECT_EQ(core::Shell.GameMode, c.expectedMode) << c.command;
+    EXPECT_EQ(core::Shell.ReturnMode, c.expectedReturn) << c.command;
   }
 }
 

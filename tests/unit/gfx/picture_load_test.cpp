@@ -2,7 +2,7 @@
 // failure.
 #include <gtest/gtest.h>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/headless/scripted_answers.h"
 #include "platform/platform.h"

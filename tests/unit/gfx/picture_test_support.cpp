@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "gfx/tic_format.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
@@ -21,8 +21,8 @@ void GameFolderTest::SetUp() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   folder_ = ScratchFolder(std::string(info->test_suite_name()) + "." + info->name());
   tracePath_ = folder_ + "trace.jsonl";
-  app::Shell.reset();
-  app::Shell.ProgramFolder = folder_;
+  core::Shell.reset();
+  core::Shell.ProgramFolder = folder_;
   TicKey.reset();
   platform::HeadlessOptions options;
   options.traceFile = tracePath_;

@@ -30,6 +30,20 @@ void SetShadow(uint8_t red, uint8_t green, uint8_t blue) {
   script::ColourSettings.values[17] = blue;
 }
 
+// The shadowed variants with the script's shadow colour, as the message window draws them.
+void ShadowMedium(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour) {
+  DrawShadowTextMedium(target, x, y, text, colour, script::ColourSettings.ShadowColour());
+}
+void ShadowSmall(Canvas& target, int32_t x, int32_t y, std::string_view text, uint32_t colour) {
+  DrawShadowTextSmall(target, x, y, text, colour, script::ColourSettings.ShadowColour());
+}
+int GridSmall(int32_t x, int32_t y, std::string_view text, uint32_t colour) {
+  return DrawGridText(x, y, text, colour, script::ColourSettings.ShadowColour());
+}
+int GridMedium(int32_t x, int32_t y, std::string_view text, uint32_t colour) {
+  return DrawGridTextMedium(x, y, text, colour, script::ColourSettings.ShadowColour());
+}
+
 class TextDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,10 +85,10 @@ TEST_F(TextDrawing, MixedTextMatchesTheGoldenPictures) {
   SetShadow(0, 0, 160);
   const lume::testing::GoldenTolerance tolerance{32, 8};
   Canvas medium = SolidCanvas(580, 32, Background);
-  DrawShadowTextMedium(medium, 4, 3, line, yellow);
+  ShadowMedium(medium, 4, 3, line, yellow);
   EXPECT_TRUE(lume::testing::MatchesGolden(medium, "text_medium_shadow", tolerance));
   Canvas smallShadow = SolidCanvas(388, 22, Background);
-  DrawShadowTextSmall(smallShadow, 4, 2, line, yellow);
+  ShadowSmall(smallShadow, 4, 2, line, yellow);
   EXPECT_TRUE(lume::testing::MatchesGolden(smallShadow, "text_small_shadow", tolerance));
   Canvas small = SolidCanvas(388, 22, Background);
   DrawTextSmall(small, 4, 2, line, yellow);
@@ -88,7 +102,7 @@ TEST_F(TextDrawing, CellsAre24And16HighAndHalfOrWholeWide) {
   };
   // The medium font only comes with a shadow: black here, then the background colour where
   // only the text's own ink is measured.
-  for (Size size : {Size{DrawTextSmall, 16}, Size{DrawShadowTextMedium, 24}}) {
+  for (Size size : {Size{DrawTextSmall, 16}, Size{ShadowMedium, 24}}) {
     script::ColourSettings.reset();
     SCOPED_TRACE(size.cell);
     // A run of characters draws as each character at its own cell: one byte is half a cell
@@ -125,7 +139,7 @@ TEST_F(TextDrawing, ShadowIsTheTextOnePixelRightAndDownInTriple6) {
   Canvas plain = SolidCanvas(100, 30, Background);
   DrawTextSmall(plain, 3, 3, text, White);
   Canvas shadowed = SolidCanvas(100, 30, Background);
-  DrawShadowTextSmall(shadowed, 3, 3, text, White);  // shadow black until set
+  ShadowSmall(shadowed, 3, 3, text, White);  // shadow black until set
   int checked = 0;
   for (int y = 0; y + 1 < 30; ++y) {
     for (int x = 0; x + 1 < 100; ++x) {
@@ -140,7 +154,7 @@ TEST_F(TextDrawing, ShadowIsTheTextOnePixelRightAndDownInTriple6) {
   script::ColourSettings.values[16] = 0x220;
   script::ColourSettings.values[17] = 0x330;
   Canvas coloured = SolidCanvas(100, 30, Background);
-  DrawShadowTextSmall(coloured, 3, 3, text, White);
+  ShadowSmall(coloured, 3, 3, text, White);
   for (int y = 0; y + 1 < 30; ++y) {
     for (int x = 0; x + 1 < 100; ++x) {
       if (PixelAt(shadowed, x, y) == (Bgr{0, 0, 0})) {
@@ -158,7 +172,7 @@ TEST_F(TextDrawing, GridPlacesCharactersByByteOffset) {
     void (*draw)(Canvas&, int32_t, int32_t, std::string_view, uint32_t);
     int pitch;
   };
-  for (Grid g : {Grid{DrawGridText, DrawShadowTextSmall, 8}, Grid{DrawGridTextMedium, DrawShadowTextMedium, 12}}) {
+  for (Grid g : {Grid{GridSmall, ShadowSmall, 8}, Grid{GridMedium, ShadowMedium, 12}}) {
     SCOPED_TRACE(g.pitch);
     Fill(MainCanvas(), Background[0], Background[1], Background[2], 0, 0, 0, 0);
     EXPECT_EQ(g.grid(20, 30, text, White), 1);
@@ -189,10 +203,10 @@ TEST_F(TextDrawing, BytesThatAreNoCharacterDrawAReplacementAndGoOn) {
   }
   // A high byte just before the end of a grid text is drawn alone; nothing past it is read.
   const char text[] = {'a', '\x82', 0, 'X', 'X'};
-  EXPECT_EQ(DrawGridText(0, 0, std::string_view(text, sizeof text), White), 1);
+  EXPECT_EQ(GridSmall(0, 0, std::string_view(text, sizeof text), White), 1);
   Canvas expected = SolidCanvas(800, 600, {0, 0, 0});
-  DrawShadowTextSmall(expected, 0, 0, "a", White);
-  DrawShadowTextSmall(expected, 8, 0, "\x82", White);
+  ShadowSmall(expected, 0, 0, "a", White);
+  ShadowSmall(expected, 8, 0, "\x82", White);
   EXPECT_TRUE(testing::SamePixels(MainCanvas(), expected));
 }
 

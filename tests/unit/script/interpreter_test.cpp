@@ -163,35 +163,35 @@ TEST_F(InterpreterTest, EndReplayActsOnlyInGameMode27) {
     int32_t expectedMode;
   };
   for (Case c : {Case{0, 2, 0}, Case{27, 0, 3}, Case{27, 1, 17}, Case{27, 2, 25}}) {
-    app::Shell.GameMode = c.mode;
-    app::Shell.ExtraKind = c.extraKind;
+    core::Shell.GameMode = c.mode;
+    core::Shell.ExtraKind = c.extraKind;
     Interpreter.Switches[0] = 0;
     Load(code);
     EXPECT_EQ(RunScriptFrame(), 0);  // execution goes on in the same frame
-    EXPECT_EQ(app::Shell.GameMode, c.expectedMode);
+    EXPECT_EQ(core::Shell.GameMode, c.expectedMode);
     EXPECT_EQ(Interpreter.Switches[0], 1);
   }
 }
 
 TEST_F(InterpreterTest, EventRecordInstructionConsumesItsOperand) {
   for (int32_t mode : {0, 27}) {
-    app::Shell.GameMode = mode;
+    core::Shell.GameMode = mode;
     Code code;
     code.Op(0x56).Int(0x7E7E7E7E).Op(0x1A).Int(0).Imm(mode + 1).Op(0x7E);
     Load(code);
     EXPECT_EQ(RunScriptFrame(), 0);
     EXPECT_EQ(Interpreter.Switches[0], mode + 1);
-    EXPECT_EQ(app::Shell.GameMode, mode);
+    EXPECT_EQ(core::Shell.GameMode, mode);
   }
 }
 
 TEST_F(InterpreterTest, EndInGameMode27ContinuesAfterItNextFrame) {
-  app::Shell.GameMode = 27;
+  core::Shell.GameMode = 27;
   Code code;
   code.Op(0x7E).Op(0x1A).Int(0).Imm(9).Op(0x7E);
   Load(code);
   EXPECT_EQ(RunScriptFrame(), 0);
-  EXPECT_EQ(app::Shell.GameMode, 27);
+  EXPECT_EQ(core::Shell.GameMode, 27);
   EXPECT_EQ(Interpreter.Ip, 1u);
   EXPECT_EQ(RunScriptFrame(), 0);
   EXPECT_EQ(Interpreter.Switches[0], 9);
@@ -206,21 +206,21 @@ TEST_F(InterpreterTest, WaitsAndTicks) {
   code.Op(0x1A).Int(0).Imm(1).Op(0x7E);
   Load(code);
   EXPECT_EQ(RunScriptFrame(), 1);
-  EXPECT_EQ(app::Ticks.WaitCountdown.load(), 5);
+  EXPECT_EQ(core::Ticks.WaitCountdown.load(), 5);
   EXPECT_EQ(RunScriptFrame(), 1);  // still counting: nothing runs
   EXPECT_EQ(Interpreter.Ip, 6u);
-  app::Ticks.WaitCountdown = 0;
+  core::Ticks.WaitCountdown = 0;
   EXPECT_EQ(RunScriptFrame(), 1);
   EXPECT_EQ(Interpreter.WaitState, 11);
-  EXPECT_EQ(app::Shell.SkipPresent, 1);
-  app::Shell.SkipPresent = 0;
-  app::Ticks.TickCounter = 101;
+  EXPECT_EQ(core::Shell.SkipPresent, 1);
+  core::Shell.SkipPresent = 0;
+  core::Ticks.TickCounter = 101;
   EXPECT_EQ(RunScriptFrame(), 1);
-  EXPECT_EQ(app::Shell.SkipPresent, 1);
-  app::Ticks.TickCounter = 102;
+  EXPECT_EQ(core::Shell.SkipPresent, 1);
+  core::Ticks.TickCounter = 102;
   EXPECT_EQ(RunScriptFrame(), 1);  // the target is reached; the negative wait ends the frame
   EXPECT_EQ(Interpreter.WaitState, 0);
-  EXPECT_EQ(app::Ticks.WaitCountdown.load(), 0);
+  EXPECT_EQ(core::Ticks.WaitCountdown.load(), 0);
   EXPECT_EQ(RunScriptFrame(), 0);
   EXPECT_EQ(Interpreter.Switches[0], 1);
 }
@@ -229,7 +229,7 @@ TEST_F(InterpreterTest, ModeChangesAndPersistentFlags) {
   save::System.GlobalFlags[3] = 0xFF;
   Interpreter.Switches[20] = 4;
   Interpreter.SkipMode = 1;
-  app::Input.KeySpace = 1;
+  core::Input.KeySpace = 1;
   Code code;
   code.Op(0x7A).Int(1);              // any flag set: 1
   code.Op(0x79).Imm(3).Int(2);       // flag 3 as a signed byte: -1
@@ -250,7 +250,7 @@ TEST_F(InterpreterTest, ModeChangesAndPersistentFlags) {
   EXPECT_EQ(Interpreter.Switches[4], 1);
   EXPECT_EQ(Interpreter.Switches[5], 0);
   EXPECT_EQ(Interpreter.Switches[6], 0);
-  EXPECT_EQ(app::Shell.GameMode, 3);
+  EXPECT_EQ(core::Shell.GameMode, 3);
   EXPECT_TRUE(IsCurrentOpcode(0x51));
 }
 

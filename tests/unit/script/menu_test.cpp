@@ -18,8 +18,8 @@ enum Plate { ChoiceOther, ChoiceSelected, ChoiceHeld, MapAvailable, MapSelected,
 class MenuTest : public WindowTest {
  protected:
   void Point(int32_t x, int32_t y) {
-    app::Input.RawCursorX = x;
-    app::Input.RawCursorY = y;
+    core::Input.RawCursorX = x;
+    core::Input.RawCursorY = y;
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(MenuTest, ChoicePlatesShowTheItemUnderThePointerAndTheHeldButton) {
   Frame();
   EXPECT_EQ(ScreenAt(78, 256), PlateColour(ChoiceSelected));
   EXPECT_EQ(ScreenAt(78, 336), PlateColour(ChoiceOther));
-  app::Input.LeftHeld = 1;
+  core::Input.LeftHeld = 1;
   Frame();
   EXPECT_EQ(ScreenAt(78, 256), PlateColour(ChoiceHeld));
 }
@@ -82,9 +82,9 @@ TEST_F(MenuTest, AReleaseOnAnItemAnswersTheChoiceAndThreeJumpsToItsLabel) {
   Click();
   EXPECT_EQ(Interpreter.WaitState, 2);
   Point(400, 260);
-  app::Input.LeftHeld = 1;
+  core::Input.LeftHeld = 1;
   Frame();
-  app::Input.LeftHeld = 0;
+  core::Input.LeftHeld = 0;
   EXPECT_EQ(Click(), 1);
   EXPECT_EQ(Interpreter.WaitState, 0);
   EXPECT_EQ(Menu.SelectedItem, 1);
@@ -148,7 +148,7 @@ TEST_F(MapTest, PlacesStandInTwoColumnsAndOnlyAvailableOnesAreSelected) {
   Point(420, 150);
   Frame();
   EXPECT_EQ(ScreenAt(408, 143), PlateColour(MapSelected));
-  app::Input.LeftHeld = 1;
+  core::Input.LeftHeld = 1;
   Frame();
   EXPECT_EQ(ScreenAt(408, 143), PlateColour(MapHeld));
 }

@@ -64,12 +64,12 @@ class MessageReferenceTest : public WindowTest {
     }
     for (size_t k = 0; k < name.size(); ++k) {
       gfx::DrawShadowTextMedium(expected, 32 + 12 * static_cast<int>(k), 465, name.substr(k, 1),
-                                gfx::ColourRef(120, 220, 255));
+                                gfx::ColourRef(120, 220, 255), script::ColourSettings.ShadowColour());
     }
   }
   void DrawGlyph(gfx::Canvas& expected, const Glyph& glyph) {
     gfx::DrawShadowTextMedium(expected, 37 + 12 * glyph.column, 503 + 24 * glyph.line, glyph.bytes,
-                              gfx::ColourRef(250, 240, 200));
+                              gfx::ColourRef(250, 240, 200), script::ColourSettings.ShadowColour());
   }
 };
 

@@ -134,11 +134,11 @@ TEST_F(MessageWindowTest, AClickCompletesThePageAndASecondOneTurnsIt) {
   Frame();
   Frame();
   EXPECT_EQ(MessageWindow.Position, 1);
-  app::Input.KeyReturn = 1;
+  core::Input.KeyReturn = 1;
   Frame();
   EXPECT_EQ(MessageWindow.PageState, PageComplete);
   EXPECT_EQ(MessageWindow.Line, 2);
-  EXPECT_EQ(app::Ticks.MessageCountdown.load(), 0);
+  EXPECT_EQ(core::Ticks.MessageCountdown.load(), 0);
   Frame();
   EXPECT_EQ(MessageWindow.PageState, PageComplete);
   Click();
@@ -219,7 +219,7 @@ TEST_F(MessageWindowTest, ClicksDoNotTurnThePageWhileTheHistoryIsScrolledBack) {
   ASSERT_EQ(History.Table.Count, 2);
   HistoryBack();
   Click();
-  app::Input.KeyReturn = 1;
+  core::Input.KeyReturn = 1;
   Frame();
   EXPECT_EQ(MessageWindow.PageState, PageComplete);
   EXPECT_EQ(HistoryForward(), 1);
@@ -396,7 +396,7 @@ TEST_F(MessageWindowTest, TheHideInstructionPutsTheSceneBackUnderTheWindow) {
 
 TEST_F(MessageWindowTest, SaveLoadAndConfigCompleteThePageFirst) {
   SetSpeed(0);
-  app::Shell.GameMode = 0;
+  core::Shell.GameMode = 0;
   Start(Message(1, "", {"abcdef"}));
   Frame();
   Frame();

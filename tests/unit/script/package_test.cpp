@@ -35,7 +35,7 @@ TEST_F(PackageTest, ShortSwitchFileLeavesTheOtherSwitches) {
 }
 
 TEST_F(PackageTest, MissingFilesAreLeftBehindEmpty) {
-  app::Shell.DebugMode = 1;
+  core::Shell.DebugMode = 1;
   WriteGameFile("sin.dat", Bytes("sub\\g\r\n"));
   std::filesystem::create_directories(folder_ / "sub");
   LoadGamePackage();
@@ -54,7 +54,7 @@ TEST_F(PackageTest, DebugNameFilesAreReadOnlyInDebugMode) {
   LoadPackage("p");
   EXPECT_EQ(Package.SwitchNames[0][0], 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "p.lbn"));
-  app::Shell.DebugMode = 1;
+  core::Shell.DebugMode = 1;
   LoadPackage("p");
   EXPECT_EQ(Package.SwitchNames[0][0], 'd');
 }

@@ -78,9 +78,9 @@ class SceneTest : public ScriptTest {
   // One tick of the frame loop: the ticker counts the wait down, and the interpreter runs
   // when it has run out. Returns whether the interpreter ran.
   bool Tick() {
-    int32_t wait = app::Ticks.WaitCountdown.load();
-    if (wait > 0) app::Ticks.WaitCountdown = wait - 1;
-    if (app::Ticks.WaitCountdown.load() != 0) return false;
+    int32_t wait = core::Ticks.WaitCountdown.load();
+    if (wait > 0) core::Ticks.WaitCountdown = wait - 1;
+    if (core::Ticks.WaitCountdown.load() != 0) return false;
     RunScriptFrame();
     return true;
   }

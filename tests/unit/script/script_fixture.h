@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/files.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
@@ -24,10 +24,10 @@ namespace lume::script::test {
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::Ticks.reset();
-    app::Shell.reset();
-    app::Input.reset();
-    app::SetGameRandomSeed(12345);
+    core::Ticks.reset();
+    core::Shell.reset();
+    core::Input.reset();
+    core::SetGameRandomSeed(12345);
     save::System.reset();
     Package.reset();
     Interpreter.reset();
@@ -38,12 +38,12 @@ class ScriptTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    app::Shell.ProgramFolder = folder_.string() + "/";
+    core::Shell.ProgramFolder = folder_.string() + "/";
     platform::HeadlessOptions options;
     options.traceFile = (folder_ / "trace.jsonl").string();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
-    ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, app::Shell.ProgramFolder),
+    ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, core::Shell.ProgramFolder),
               platform::CreateWindowResult::Created);
   }
 

@@ -62,18 +62,18 @@ class WindowTest : public ScriptTest {
   void Start(const Code& code) {
     Load(code);
     Interpreter.WaitState = 0;
-    app::Ticks.MessageCountdown = 0;
+    core::Ticks.MessageCountdown = 0;
   }
   // One frame: a tick, then the interpreter with this frame's input, which is then used up.
   int Frame() {
-    app::FrameTick(app::Ticks.TimerId);
+    app::FrameTick(core::Ticks.TimerId);
     const int result = RunScriptFrame();
-    app::Input.LeftReleased = 0;
-    app::Input.KeyReturn = 0;
+    core::Input.LeftReleased = 0;
+    core::Input.KeyReturn = 0;
     return result;
   }
   int Click() {
-    app::Input.LeftReleased = 1;
+    core::Input.LeftReleased = 1;
     return Frame();
   }
   Bgr ScreenAt(int x, int y) { return PixelAt(gfx::MainCanvas(), x, y); }

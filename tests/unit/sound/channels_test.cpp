@@ -2,7 +2,7 @@
 // window gating and the boxes, through the process-wide device on the virtual output.
 #include <gtest/gtest.h>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/trace.h"
 #include "platform/virtual_audio.h"
 #include "save/save.h"
@@ -27,7 +27,7 @@ class ChannelsTest : public testing::SoundTest {
     config[4] = 9;  // music
     config[6] = 9;  // effects
     config[20] = 5; // voice of character 0
-    BuildVolumeTable();
+    BuildVolumeTable(save::System.ConfigValues);
     WriteFile(Path("loop.wav"), StereoWave(testing::Sine(44100, 8000)));
   }
   void TearDown() override {
@@ -55,9 +55,9 @@ class ChannelsTest : public testing::SoundTest {
 TEST_F(ChannelsTest, VolumeTableAndLevels) {
   EXPECT_EQ(Sound.VolumeTable, (std::array<int32_t, 10>{0, 7600, 7900, 8200, 8500, 8800, 9100, 9400, 9700, 10000}));
   EXPECT_EQ(Sound.ChannelVolume, (std::array<int32_t, 6>{10000, 0, 10000, 10000, 10000, 10000}));
-  ApplyConfigVolumes(0);
+  ApplyConfigVolumes(save::System.ConfigValues, 0);
   EXPECT_EQ(Sound.ChannelVolume[1], 8800);
-  SetVoiceCharacter(-1);
+  SetVoiceCharacter(save::System.ConfigValues, -1);
   EXPECT_EQ(Sound.ChannelVolume[1], 0);
   SetChannelLevel(3, 0);
   EXPECT_EQ(Sound.ChannelVolume[3], 0);
@@ -65,7 +65,7 @@ TEST_F(ChannelsTest, VolumeTableAndLevels) {
   EXPECT_EQ(Sound.ChannelVolume[3], 0);
   SetChannelLevel(3, 42);  // a damaged configuration reads no further than the table
   EXPECT_EQ(Sound.ChannelVolume[3], 0);
-  SetVoiceCharacter(99);
+  SetVoiceCharacter(save::System.ConfigValues, 99);
   EXPECT_EQ(Sound.ChannelVolume[1], 0);
 }
 
@@ -121,21 +121,21 @@ TEST_F(ChannelsTest, PauseAllRecordsWhatPlayedAndResumeAllContinuesIt) {
 }
 
 TEST_F(ChannelsTest, MinimisedWindowStartsNoEffectsOrVoices) {
-  app::Shell.WindowActive = 0;
+  core::Shell.WindowActive = 0;
   PlayChannel(2, "loop.wav", 1);
   EXPECT_FALSE(ChannelPlaying(2));
-  app::Shell.WindowActive = 1;
+  core::Shell.WindowActive = 1;
   StartChannel(2, 1);
   EXPECT_TRUE(ChannelPlaying(2));
   StopChannel(2);
-  app::Shell.WindowActive = 0;
+  core::Shell.WindowActive = 0;
   ResumeChannel(2);
   EXPECT_FALSE(ChannelPlaying(2));
 }
 
 TEST_F(ChannelsTest, MutedVoiceLoadsNothingAndEffectsAtLevelZeroPlaySilently) {
   WriteFile(Path("voice.wav"), StereoWave(testing::Sine(4410, 8000)));
-  SetVoiceCharacter(-1);
+  SetVoiceCharacter(save::System.ConfigValues, -1);
   EXPECT_EQ(LoadChannel(1, "voice.wav"), 0);
   SetChannelLevel(2, 0);
   PlayChannel(2, "loop.wav", 0);

@@ -17,14 +17,14 @@ class SoundInstructionsTest : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    app::Shell.WindowActive = 1;
+    core::Shell.WindowActive = 1;
     sound::Sound.reset();
     ASSERT_EQ(sound::InitSoundDeviceOn(audio), 1);
     sound::StartMusicStream();
     save::System.ConfigValues[4] = 9;
     save::System.ConfigValues[6] = 9;
     save::System.ConfigValues[20 + 3] = 7;  // character 3's voice level
-    sound::BuildVolumeTable();
+    sound::BuildVolumeTable(save::System.ConfigValues);
     WriteGameFile("se.wav", sound::testing::StereoWave(sound::testing::Sine(44100, 5000)));
     std::vector<uint8_t> ogg = sound::testing::ReadFile(sound::testing::FreedesktopSounds + "complete.oga");
     haveOgg = !ogg.empty();
@@ -156,7 +156,7 @@ TEST_F(SoundInstructionsTest, ToTitlePausesAndAPackageResetClearsTheChannelRecor
   }
   EXPECT_FALSE(sound::ChannelPlaying(2));
   EXPECT_EQ(sound::Sound.Channels.wasPlaying[2], 1);
-  EXPECT_EQ(app::Shell.GameMode, 3);
+  EXPECT_EQ(core::Shell.GameMode, 3);
   ResetInterpreter();
   EXPECT_EQ(sound::Sound.Channels.wasPlaying[2], 0);
   EXPECT_STREQ(sound::Sound.Channels.name[2].data(), "");

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/app.h"
+#include "core/core.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "save/save.h"
@@ -63,9 +63,9 @@ void SoundTest::SetUp() {
   options.traceFile = Path("trace.jsonl");
   std::string error;
   ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
-  app::Shell.reset();
-  app::Shell.ProgramFolder = folder_.string() + "/";
-  app::Shell.WindowActive = 1;
+  core::Shell.reset();
+  core::Shell.ProgramFolder = folder_.string() + "/";
+  core::Shell.WindowActive = 1;
   save::System.reset();
   Sound.reset();
 }

@@ -1,0 +1,45 @@
+# The layers hold: each game folder sees its own headers and those of the layers it declares
+# below it, never one above or beside. A header of each folder is preprocessed with the include
+# paths that the build gives the folder's sources: a header it uses must be found, any other not.
+source "$(dirname "$0")/lib.sh"
+commands="$LUME_BIN/../compile_commands.json"
+[ -f "$commands" ] || fail "no compile_commands.json beside $LUME_BIN"
+
+# One header of each folder, and the folders each one sees (its own and the layers it uses).
+declare -A header=([core]=core/core.h [res]=res/menus.h [gfx]=gfx/gfx.h [sound]=sound/sound.h [save]=save/save.h
+  [script]=script/script.h [screens]=screens/screens.h [app]=app/app.h)
+declare -A sees=([core]="core" [res]="res" [gfx]="core gfx" [sound]="core sound" [save]="core save"
+  [script]="core res gfx sound save script" [screens]="core res gfx sound save script screens"
+  [app]="core res gfx sound save script screens app")
+
+# The -I flags the build uses for a source file of the folder.
+include_flags() {
+  python3 - "$commands" "$LUME_SOURCE/$1/" <<'PY'
+import json, shlex, sys
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].startswith(sys.argv[2]):
+        words = shlex.split(entry["command"])
+        print(" ".join(w for w in words if w.startswith("-I")))
+        break
+PY
+}
+
+finds() {
+  echo "#include \"$2\"" | c++ -std=c++20 -E -x c++ $1 - -o /dev/null 2>/dev/null
+}
+
+for folder in "${!sees[@]}"; do
+  flags=$(include_flags "$folder")
+  [ -n "$flags" ] || fail "no compile command for a source of $folder/"
+  for target in "${!header[@]}"; do
+    if [[ " ${sees[$folder]} " == *" $target "* ]]; then
+      finds "$flags" "${header[$target]}" || fail "$folder/ cannot include ${header[$target]}, which it uses"
+    else
+      finds "$flags" "${header[$target]}" && fail "$folder/ can include ${header[$target]}, outside its layers"
+    fi
+  done
+done
+# The platform layer sees only itself.
+flags=$(include_flags platform)
+finds "$flags" core/core.h && fail "platform/ can include core/core.h"
+echo "layers hold"

@@ -7,6 +7,7 @@
 #include "screens/screens.h"
 #include "script/animation.h"
 #include "script/script.h"
+#include "sound/sound.h"
 
 namespace lume::app {
 namespace {
@@ -25,7 +26,7 @@ void OpenScreenOverGame(int32_t mode, bool setReturnMode) {
 
 // Leaving the running script for the title or an extra menu.
 void LeaveScript(int32_t mode) {
-  screens::PauseAllChannels();
+  sound::PauseAllChannels();
   core::Shell.GameMode = mode;
   script::ResetAnimationSlots();
 }
@@ -34,43 +35,43 @@ void LeaveScript(int32_t mode) {
 
 bool RunCommand(int32_t command) {
   switch (command) {
-    case 1001:
+    case res::command::Close:
       platform::PostMessage(platform::Message{platform::MessageKind::Close});
       return true;
-    case 1002:
+    case res::command::AltEnter:
       return true;
-    case 40004:
-      if (core::Shell.GameMode == 0) OpenScreenOverGame(12, true);
+    case res::command::Save:
+      if (core::Shell.GameMode == core::mode::Game) OpenScreenOverGame(core::mode::SaveScreenSetUp, true);
       return false;
-    case 40005:
-      OpenScreenOverGame(8, true);
+    case res::command::Load:
+      OpenScreenOverGame(core::mode::LoadScreenSetUp, true);
       return false;
-    case 40006:
-      OpenScreenOverGame(15, false);
+    case res::command::Config:
+      OpenScreenOverGame(core::mode::ConfigScreenSetUp, false);
       return false;
-    case 40007:
-      LeaveScript(3);
+    case res::command::BackToTitle:
+      LeaveScript(core::mode::TitleLoad);
       return false;
-    case 40008:
+    case res::command::ExitGame:
       if (core::ExitConfirmation()) platform::DestroyMainWindow();
       return false;
-    case 40012:
-      LeaveScript(25);
+    case res::command::BackToEventMenu:
+      LeaveScript(core::mode::EventReplaySetUp);
       return false;
-    case 40013:
-      LeaveScript(17);
+    case res::command::BackToGiftMenu:
+      LeaveScript(core::mode::GiftBoxSetUp);
       return false;
     default:
-      // 40003 does nothing; the debug commands come with the debug tools.
+      // EventJump does nothing; the other debug commands come with the debug tools.
       return false;
   }
 }
 
 const char* PopupMenuName() {
-  if (core::Shell.GameMode == 27) {
+  if (core::Shell.GameMode == core::mode::ExtraScript) {
     switch (core::Shell.ExtraKind) {
-      case 1: return "IDR_MENU_2gi";
-      case 2: return "IDR_MENU_2ev";
+      case core::extra::GiftBox: return "IDR_MENU_2gi";
+      case core::extra::EventReplay: return "IDR_MENU_2ev";
       default: return "IDR_MENU_2";
     }
   }

@@ -3,6 +3,7 @@
 #include "app/accelerators.h"
 #include "app/app.h"
 #include "platform/platform.h"
+#include "platform/picture_size.h"
 #include "platform/recorder.h"
 #include "sound/sound.h"
 
@@ -32,7 +33,7 @@ int FrameStep() {
       platform::SleepMilliseconds(10);
       return 0;
     case platform::DisplayResult::WrongMode:
-      return platform::CreateDisplay(800, 600) == platform::DisplayResult::Ok ? 0 : -1;
+      return platform::CreateDisplay(platform::PictureWidth, platform::PictureHeight) == platform::DisplayResult::Ok ? 0 : -1;
     case platform::DisplayResult::SurfaceLost:
       // A lost surface is recovered by restoring it; the next step presents again.
       platform::RestoreDisplay();

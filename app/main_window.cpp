@@ -7,6 +7,7 @@
 #include "gfx/canvas.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
+#include "platform/picture_size.h"
 #include "save/save.h"
 #include "sound/sound.h"
 
@@ -16,8 +17,9 @@ platform::FrameView MainCanvasView() {
   gfx::Canvas& canvas = gfx::MainCanvas();
   if (canvas.HoldsPicture()) return platform::FrameView{canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
   // A main picture that failed to load shows as the black surface it is copied onto.
-  static const std::vector<uint8_t> black(static_cast<size_t>(2400) * 600, 0);
-  return platform::FrameView{black.data(), 800, 600, 2400};
+  constexpr int32_t stride = platform::PictureWidth * 3;
+  static const std::vector<uint8_t> black(static_cast<size_t>(stride) * platform::PictureHeight, 0);
+  return platform::FrameView{black.data(), platform::PictureWidth, platform::PictureHeight, stride};
 }
 
 int PresentMainCanvas() {

@@ -5,6 +5,7 @@
 #include "app/window_procedure.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "platform/picture_size.h"
 #include "platform/recorder.h"
 #include "res/resources.h"
 #include "save/save.h"
@@ -32,7 +33,7 @@ bool InitialiseGameState() {
   gfx::CreateCanvasSet();
   gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
-  for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
+  for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(platform::PictureWidth, platform::PictureHeight);
   core::Ticks.TimerId = 1;
   core::Ticks.TimerId = platform::StartTicker(33, FrameTick);
   platform::SetLoopIdleTest([] { return core::Ticks.TickPending.load(std::memory_order_relaxed) == 0; });
@@ -102,7 +103,7 @@ int RunProgram(const CommandLine& given) {
     platform::ShutdownBackend();
     return 0;
   }
-  if (platform::CreateDisplay(800, 600) != platform::DisplayResult::Ok) {
+  if (platform::CreateDisplay(platform::PictureWidth, platform::PictureHeight) != platform::DisplayResult::Ok) {
     core::ErrorBox("DirectDraw初期化に失敗しました. 終了します. ", "");
     platform::ShutdownBackend();
     return 0;

@@ -13,6 +13,46 @@ namespace lume::core {
 
 inline constexpr int CellSlotCount = 52;
 
+// The numbers of `GameMode` (and of `ReturnMode`, which holds one). A set-up mode builds its
+// screen once and moves on to the running mode after it; a running mode runs its screen once per
+// logic step until the screen changes `GameMode`. No screen or command sets 7, 21 or 22, and any
+// number outside the table runs only the dispatcher's common steps.
+namespace mode {
+enum Number : int32_t {
+  Game = 0,
+  SlotMachineSetUp = 1,
+  SlotMachine = 2,
+  TitleLoad = 3,
+  TitleScript = 4,
+  TitleMenuSetUp = 5,
+  TitleMenu = 6,
+  LoadScreenSetUp = 8,
+  LoadScreen = 9,
+  KeywordListSetUp = 10,
+  KeywordList = 11,
+  SaveScreenSetUp = 12,
+  SaveScreen = 13,
+  NewGame = 14,
+  ConfigScreenSetUp = 15,
+  ConfigScreen = 16,
+  GiftBoxSetUp = 17,
+  GiftBox = 18,
+  MusicRoomSetUp = 19,
+  MusicRoom = 20,
+  CgModeSetUp = 23,
+  CgMode = 24,
+  EventReplaySetUp = 25,
+  EventReplay = 26,
+  ExtraScript = 27,
+};
+inline constexpr int32_t Count = 28;
+}  // namespace mode
+
+// `ExtraKind`: which extra screen started the script running in `mode::ExtraScript`.
+namespace extra {
+enum Kind : int32_t { None = 0, GiftBox = 1, EventReplay = 2 };
+}  // namespace extra
+
 // Words shared with the ticker thread: single atomic words, no ordering between them. Writing
 // a countdown n means: n ticks from now.
 struct TickState {
@@ -28,9 +68,9 @@ extern TickState Ticks;
 
 // The shell's words, read and written by the screens.
 struct ShellState {
-  int32_t GameMode = 3;
-  int32_t ReturnMode = 0;
-  int32_t ExtraKind = 0;
+  int32_t GameMode = mode::TitleLoad;
+  int32_t ReturnMode = mode::Game;
+  int32_t ExtraKind = extra::None;
   int32_t SkipPresent = 0;
   int32_t QuitRequested = 0;
   int32_t WindowActive = 0;

@@ -2,7 +2,7 @@
 // 20-line soft edge, band k starting k progress units after the first, up to the stagger cap.
 #include <algorithm>
 
-#include "gfx/mended_faults.h"
+#include "gfx/guards.h"
 #include "gfx/transition.h"
 #include "gfx/transition_frame.h"
 
@@ -19,11 +19,11 @@ constexpr int32_t SoftStep = 12;
 // and n + 20 of the end weight (256 falling to 0 when opening downward or rightward, 0 rising
 // to 256 the other way).
 void StartBlinds(TransitionStateRecord& state, int32_t bandArg, int32_t speedArg) {
-  const int32_t n = mended::UsableBandSize(bandArg);
+  const int32_t n = UsableBandSize(bandArg);
   const bool forward = speedArg >= 0;
   state.bandSize = n;
   state.done = 0;
-  state.speed = mended::Speed(speedArg);
+  state.speed = SaturatingAbs(speedArg);
   state.mode = forward ? DownwardOrRightward : UpwardOrLeftward;
   state.progress = 0;
   state.weights.fill(0);
@@ -64,7 +64,7 @@ int BlindsHorizontal(Canvas& target, const Canvas& a, const Canvas& b, int32_t b
     return 0;
   }
 
-  state.progress = mended::Advance(state.progress, state.speed);
+  state.progress = SaturatingAdvance(state.progress, state.speed);
   const int32_t n = std::max(state.bandSize, 1);
   const transition::FrameArea area = transition::DrawableArea(target, a, b);
   LineWeight last;
@@ -90,7 +90,7 @@ int BlindsVertical(Canvas& target, const Canvas& a, const Canvas& b, int32_t ban
     return 0;
   }
 
-  state.progress = mended::Advance(state.progress, state.speed);
+  state.progress = SaturatingAdvance(state.progress, state.speed);
   const int32_t n = std::max(state.bandSize, 1);
   uint16_t weights[FrameWidth];
   LineWeight last;

@@ -1,6 +1,6 @@
 #include "gfx/blit.h"
 
-#include "gfx/mended_faults.h"
+#include "gfx/guards.h"
 #include "gfx/pixel_rows.h"
 
 namespace lume::gfx {
@@ -35,8 +35,8 @@ bool ClipCopy(const Canvas& source, const Canvas& destination, int32_t sx, int32
     height += toY;
     toY = 0;
   }
-  mended::ClipNegativeSource(x, width, toX);
-  mended::ClipNegativeSource(y, height, toY);
+  ClipNegativeSource(x, width, toX);
+  ClipNegativeSource(y, height, toY);
   if (x + width > source.Width()) width = source.Width() - x;
   if (y + height > source.Height()) height = source.Height() - y;
   if (width <= 0 || height <= 0) return false;

@@ -1,7 +1,10 @@
 #include "gfx/canvas.h"
 
+#include <climits>
 #include <cstring>
 #include <new>
+
+#include "platform/picture_decode.h"
 
 namespace lume::gfx {
 
@@ -27,8 +30,10 @@ int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t 
 }
 
 int Canvas::Create(int32_t width, int32_t height) {
-  int32_t rowStride = ((width * 3 + 3) / 4) * 4;
-  return Allocate(width, height, rowStride, static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3u);
+  const int64_t rowStride = platform::RowStride(width);
+  if (rowStride > INT32_MAX) return 0;
+  return Allocate(width, height, static_cast<int32_t>(rowStride),
+                  static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3u);
 }
 
 CanvasSet& Canvases() {

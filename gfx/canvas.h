@@ -42,7 +42,8 @@ class Canvas {
   // Frees the pixel memory. Header and stride keep their values; `bits` becomes null, so a
   // released canvas is never drawn from.
   void Release();
-  // A black picture of width x height: stride ((width * 3 + 3) / 4) * 4. Returns 1.
+  // A black picture of width x height with the bitmap row stride. Returns 1, or 0 when the size
+  // is absurd or the memory cannot be had.
   int Create(int32_t width, int32_t height);
   // Gives the canvas black pixel memory for a picture of the given size and stride, with the
   // header as the readers set it. Returns 1, or 0 when the size is absurd or the memory cannot

@@ -1,9 +1,9 @@
 // Fill and CrossFade: rectangles drawn without clipping by the callers' promise; any part
-// outside a canvas is left out (see mended_faults.h).
+// outside a canvas is left out (see guards.h).
 #include <algorithm>
 
 #include "gfx/blit.h"
-#include "gfx/mended_faults.h"
+#include "gfx/guards.h"
 #include "gfx/pixel_rows.h"
 
 namespace lume::gfx {
@@ -15,7 +15,7 @@ int Fill(Canvas& target, uint8_t blue, uint8_t green, uint8_t red, int32_t x, in
     width = target.Width();
     height = target.Height();
   }
-  if (!mended::ClipRectangle(left, top, width, height, target.Width(), target.Height())) return 0;
+  if (!ClipRectangle(left, top, width, height, target.Width(), target.Height())) return 0;
   const rows::Pixel colour{blue, green, red};
   uint8_t* row = target.Row(static_cast<int32_t>(top)) + left * 3;
   for (int64_t i = 0; i < height; ++i, row -= target.stride) rows::Fill(row, static_cast<int32_t>(width), colour);
@@ -32,7 +32,7 @@ int CrossFade(Canvas& target, const Canvas& a, const Canvas& b, int32_t alpha, i
   }
   int64_t commonWidth = std::min({target.Width(), a.Width(), b.Width()});
   int64_t commonHeight = std::min({target.Height(), a.Height(), b.Height()});
-  if (!mended::ClipRectangle(left, top, width, height, commonWidth, commonHeight)) return 0;
+  if (!ClipRectangle(left, top, width, height, commonWidth, commonHeight)) return 0;
   const int32_t top32 = static_cast<int32_t>(top);
   const size_t offset = static_cast<size_t>(left) * 3;
   uint8_t* out = target.Row(top32) + offset;

@@ -2,7 +2,7 @@
 // the progress passes the edge the mask gives it.
 #include <algorithm>
 
-#include "gfx/mended_faults.h"
+#include "gfx/guards.h"
 #include "gfx/transition.h"
 #include "gfx/transition_frame.h"
 
@@ -41,7 +41,7 @@ void Start(TransitionStateRecord& state, int32_t arg, int32_t bandSize) {
   state.bandSize = bandSize;
   state.progress = 0;
   state.done = 0;
-  state.speed = mended::Speed(arg);
+  state.speed = SaturatingAbs(arg);
   state.mode = arg > 0 ? DownwardOrRightward : UpwardOrLeftward;
 }
 
@@ -69,7 +69,7 @@ int MaskWipeVertical(Canvas& target, const Canvas& a, const Canvas& b, const Can
     return 0;
   }
 
-  state.progress = mended::Advance(state.progress, state.speed);
+  state.progress = SaturatingAdvance(state.progress, state.speed);
   // Per column, how far behind the front its weights start: s + row indexes the table.
   int32_t start[FrameWidth];
   int64_t largest = 0;
@@ -128,7 +128,7 @@ int MaskWipeHorizontal(Canvas& target, const Canvas& a, const Canvas& b, const C
     return 0;
   }
 
-  state.progress = mended::Advance(state.progress, state.speed);
+  state.progress = SaturatingAdvance(state.progress, state.speed);
   int32_t start[FrameHeight];
   int64_t largest = 0;
   for (int32_t r = 0; r < FrameHeight; ++r) {

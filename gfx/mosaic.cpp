@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "gfx/blit.h"
-#include "gfx/mended_faults.h"
+#include "gfx/guards.h"
 #include "gfx/pixel_rows.h"
 
 namespace lume::gfx {
@@ -84,13 +84,13 @@ void MosaicLargeBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
 
 int MosaicTint(Canvas& target, const Canvas& source, int32_t block, int32_t weight, uint8_t blue, uint8_t green,
                uint8_t red, int32_t w, int32_t h) {
-  if (!target.bits || !source.bits || !mended::UsableMosaicBlock(block)) return 0;
+  if (!target.bits || !source.bits || !UsableMosaicBlock(block)) return 0;
   int64_t left = 0, top = 0, width = w, height = h;
   if (width == 0 || height == 0) {
     width = target.Width();
     height = target.Height();
   }
-  if (!mended::ClipRectangle(left, top, width, height, std::min(target.Width(), source.Width()),
+  if (!ClipRectangle(left, top, width, height, std::min(target.Width(), source.Width()),
                              std::min(target.Height(), source.Height()))) {
     return 0;
   }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/picture_size.h"
+
 namespace lume::gfx::rows {
 
 // A colour in memory order.
@@ -64,7 +66,7 @@ void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, 
 // set of weights, in blocks of 16 pixels that copy A (all weights 0), copy B (all 256) or are
 // blended, and then applied to every row that has those weights.
 struct ComposePlan {
-  static constexpr int32_t MaxPixels = 800;
+  static constexpr int32_t MaxPixels = platform::PictureWidth;
   static constexpr int32_t BlockPixels = 16;
   enum class Kind : uint8_t { CopyA, CopyB, Blend };
   struct Stretch {

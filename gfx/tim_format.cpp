@@ -84,7 +84,7 @@ TimStatus ReadTim(std::span<const uint8_t> file, Canvas& canvas) {
   if (width < 1 || width > platform::MaxPictureSide || height < 1 || height > platform::MaxPictureSide) {
     return TimStatus::BadSize;
   }
-  if (stride != ((width * 3 + 3) / 4) * 4) return TimStatus::BadStride;
+  if (stride != platform::RowStride(width)) return TimStatus::BadStride;
   size_t pixelBytes = static_cast<size_t>(height) * static_cast<size_t>(stride);
   if (file.size() - TimHeaderSize < pixelBytes) return TimStatus::ShortPixels;
 

@@ -24,7 +24,7 @@ enum class TimStatus {
   ShortHeader,  // the file is shorter than its header
   WrongMagic,   // not "TIM Data Ver 1.00": the version question
   BadSize,      // width or height not 1..16384
-  BadStride,    // stride other than ((width * 3 + 3) / 4) * 4
+  BadStride,    // stride other than the row stride of the width
   ShortPixels,  // fewer than height * stride pixel bytes
   NoMemory,     // the pixel memory could not be had
 };

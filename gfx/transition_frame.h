@@ -9,11 +9,12 @@
 #include "gfx/canvas.h"
 #include "gfx/pixel_rows.h"
 #include "gfx/transition.h"
+#include "platform/picture_size.h"
 
 namespace lume::gfx::transition {
 
-inline constexpr int32_t FrameWidth = 800;
-inline constexpr int32_t FrameHeight = 600;
+inline constexpr int32_t FrameWidth = platform::PictureWidth;
+inline constexpr int32_t FrameHeight = platform::PictureHeight;
 
 // The part of the 800 x 600 frame that target, A and B all hold; empty when one of them has
 // no picture. (The wipes are meant for 800 x 600 canvases; smaller ones get the part they have.)

@@ -10,7 +10,7 @@ bool Picture24::Allocate(int32_t pictureWidth, int32_t pictureHeight) {
   }
   width = pictureWidth;
   height = pictureHeight;
-  stride = ((width * 3 + 3) / 4) * 4;
+  stride = static_cast<int32_t>(RowStride(width));
   bits.assign(static_cast<size_t>(stride) * static_cast<size_t>(height), 0);
   return true;
 }

@@ -15,8 +15,12 @@ namespace lume::platform {
 // Pictures wider or higher than this are refused rather than allocated.
 inline constexpr int32_t MaxPictureSide = 16384;
 
-// Three bytes per pixel (blue, green, red), rows bottom-up, stride ((width * 3 + 3) / 4) * 4:
-// the memory of a canvas.
+// The bytes of one row of a 24-bit picture `width` pixels wide: three a pixel, rounded up to a
+// multiple of 4, as bitmaps lay their rows out.
+inline constexpr int64_t RowStride(int64_t width) { return (width * 3 + 3) / 4 * 4; }
+
+// Three bytes per pixel (blue, green, red), rows bottom-up, `RowStride(width)` bytes apart: the
+// memory of a canvas.
 struct Picture24 {
   int32_t width = 0;
   int32_t height = 0;

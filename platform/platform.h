@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/picture_size.h"
 #include "platform/trace.h"
 
 namespace lume::platform {
@@ -28,8 +29,8 @@ struct WindowLayout {
   const char* title = "";         // UTF-8
   const uint32_t* icon = nullptr; // iconSize x iconSize pixels, 0xAARRGGBB, top row first
   int iconSize = 0;
-  int clientWidth = 800;
-  int clientHeight = 600;
+  int clientWidth = PictureWidth;
+  int clientHeight = PictureHeight;
   bool withMenuBar = false;       // debug mode: one menu bar row above the client area
   WindowProcedure procedure = nullptr;
 };

@@ -7,6 +7,26 @@
 
 namespace lume::res {
 
+// The command numbers that the accelerators and the menus send to the main window.
+namespace command {
+enum Id : int32_t {
+  Close = 1001,             // Esc, Alt+X: the close message, which asks the exit question
+  AltEnter = 1002,          // Alt+Enter: nothing
+  LabelJump = 40001,        // debug menu
+  SwitchInfo = 40002,       // debug menu
+  EventJump = 40003,        // debug menu: nothing
+  Save = 40004,
+  Load = 40005,
+  Config = 40006,
+  BackToTitle = 40007,
+  ExitGame = 40008,
+  UnlockAll = 40009,        // debug menu
+  DebugWindow = 40011,      // debug menu
+  BackToEventMenu = 40012,
+  BackToGiftMenu = 40013,
+};
+}  // namespace command
+
 struct MenuItemResource {
   int32_t command;
   std::string_view text;  // UTF-8
@@ -20,29 +40,29 @@ struct MenuResource {
 
 inline constexpr std::array<MenuResource, 4> PopupMenus{{
     {"IDR_MENU_2",
-     {{{40004, "SAVE", true},
-       {40005, "LOAD", true},
-       {40006, "CONFIG", true},
-       {40007, "スタート画面に戻る", false},
-       {40008, "ゲームを終了する", false}}}},
+     {{{command::Save, "SAVE", true},
+       {command::Load, "LOAD", true},
+       {command::Config, "CONFIG", true},
+       {command::BackToTitle, "スタート画面に戻る", false},
+       {command::ExitGame, "ゲームを終了する", false}}}},
     {"IDR_MENU_2S",
-     {{{40004, "SAVE", false},
-       {40005, "LOAD", false},
-       {40006, "CONFIG", false},
-       {40007, "スタート画面に戻る", false},
-       {40008, "ゲームを終了する", false}}}},
+     {{{command::Save, "SAVE", false},
+       {command::Load, "LOAD", false},
+       {command::Config, "CONFIG", false},
+       {command::BackToTitle, "スタート画面に戻る", false},
+       {command::ExitGame, "ゲームを終了する", false}}}},
     {"IDR_MENU_2EV",
-     {{{40004, "SAVE", true},
-       {40005, "LOAD", true},
-       {40006, "CONFIG", true},
-       {40012, "イベントメニューに戻る", false},
-       {40008, "ゲームを終了する", false}}}},
+     {{{command::Save, "SAVE", true},
+       {command::Load, "LOAD", true},
+       {command::Config, "CONFIG", true},
+       {command::BackToEventMenu, "イベントメニューに戻る", false},
+       {command::ExitGame, "ゲームを終了する", false}}}},
     {"IDR_MENU_2GI",
-     {{{40004, "SAVE", true},
-       {40005, "LOAD", true},
-       {40006, "CONFIG", true},
-       {40013, "ギフトメニューに戻る", false},
-       {40008, "ゲームを終了する", false}}}},
+     {{{command::Save, "SAVE", true},
+       {command::Load, "LOAD", true},
+       {command::Config, "CONFIG", true},
+       {command::BackToGiftMenu, "ギフトメニューに戻る", false},
+       {command::ExitGame, "ゲームを終了する", false}}}},
 }};
 
 // The menu resource of that name, compared without regard to case; null when there is none.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/messages.h"
+#include "res/menus.h"
 
 namespace lume::res {
 
@@ -16,9 +17,9 @@ struct Accelerator {
 
 // Resource 103.
 inline constexpr std::array<Accelerator, 3> AcceleratorTable{{
-    {platform::Key::Escape, platform::KeyModNone, 1001},
-    {platform::Key::Return, platform::KeyModAlt, 1002},
-    {platform::Key::X, platform::KeyModAlt, 1001},
+    {platform::Key::Escape, platform::KeyModNone, command::Close},
+    {platform::Key::Return, platform::KeyModAlt, command::AltEnter},
+    {platform::Key::X, platform::KeyModAlt, command::Close},
 }};
 
 inline constexpr int IconSize = 32;

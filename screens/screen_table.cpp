@@ -7,7 +7,6 @@ namespace lume::screens {
 
 void SetButtonSheet(gfx::Canvas&) {}
 void EnterOverlay() {}
-void PauseAllChannels() {}
 
 void SetupSlotMachine() {}
 void StepSlotMachine() {}

@@ -7,8 +7,6 @@ namespace lume::screens {
 
 // A screen opened over the game: keeps the game picture and pauses the sound channels.
 void EnterOverlay();
-// Pauses every sound channel (leaving the game for the title or an extra menu).
-void PauseAllChannels();
 
 // The picture the button table draws its buttons from.
 void SetButtonSheet(gfx::Canvas& sheet);

@@ -48,7 +48,7 @@ void ChoiceInstruction(const Operands& ops) {
     Menu.Items[i] = {Left, top, Left + PlateWidth, top + PlateHeight};
   }
   DrawChoiceItems();
-  Interpreter.WaitState = 2;
+  Interpreter.WaitState = wait::Choice;
 }
 
 int ChoiceStep() { return StepMenu(false, DrawChoiceItems); }

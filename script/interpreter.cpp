@@ -51,50 +51,50 @@ int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(core::GameRandomBel
 namespace {
 
 // One row per wait state: its step (1 while busy; a step does its state's closing action when it
-// completes), and whether the frame ends when it completes. State 11 is stepped below.
+// completes), and whether the frame ends when it completes. The tick target is stepped below.
 struct WaitStateRow {
   int (*step)();
   bool doneEndsFrame;
 };
 
-constexpr WaitStateRow WaitStateRows[] = {
-    {nullptr, false},           // 0 none
-    {MessageStep, false},       // 1 message (the voice stops when it is done, below)
-    {ChoiceStep, false},        // 2 choice menu
-    {MapStep, false},           // 3 map menu
-    {StepFadeFromFill, true},   // 4 fade from ScreenCanvases 1
-    {StepFadeToFill, true},     // 5 fade to the fill colour
-    {StepFadeToScene, true},    // 6 fade to the composed scene
-    {StepSlideIn, true},        // 7 slide in
-    {StepSlideOut, true},       // 8 slide out
-    {StepMosaicIn, false},      // 9 mosaic in
-    {StepMosaicOut, false},     // 10 mosaic out
-    {nullptr, false},           // 11 tick target (below)
-    {StepSprites, true},        // 12 sprites
+constexpr WaitStateRow WaitStateRows[wait::Count] = {
+    {nullptr, false},           // None
+    {MessageStep, false},       // Message (the voice stops when it is done, below)
+    {ChoiceStep, false},        // Choice
+    {MapStep, false},           // Map
+    {StepFadeFromFill, true},   // FadeInScene
+    {StepFadeToFill, true},     // FadeToFill
+    {StepFadeToScene, true},    // FadeToScene
+    {StepSlideIn, true},        // SlideIn
+    {StepSlideOut, true},       // SlideOut
+    {StepMosaicIn, false},      // MosaicIn
+    {StepMosaicOut, false},     // MosaicOut
+    {nullptr, false},           // TickTarget (below)
+    {StepSprites, true},        // Sprites
 };
 
 }  // namespace
 
 int StepWaitState() {
   int32_t state = Interpreter.WaitState;
-  if (state == 0) return 0;
-  if (state == 11) {
+  if (state == wait::None) return 0;
+  if (state == wait::TickTarget) {
     if (static_cast<int32_t>(core::Ticks.TickCounter.load()) < Interpreter.TickTarget) {
       core::Shell.SkipPresent = 1;
       return 1;
     }
-    Interpreter.WaitState = 0;
+    Interpreter.WaitState = wait::None;
     return 0;
   }
   // A value outside the table (never set by the program) is no wait at all.
-  if (state < 0 || state > 12) {
-    Interpreter.WaitState = 0;
+  if (state < 0 || state >= wait::Count) {
+    Interpreter.WaitState = wait::None;
     return 0;
   }
   const WaitStateRow& row = WaitStateRows[state];
   if (row.step && row.step()) return 1;
-  if (state == 1) sound::StopChannel(sound::VoiceChannel);
-  Interpreter.WaitState = 0;
+  if (state == wait::Message) sound::StopChannel(sound::VoiceChannel);
+  Interpreter.WaitState = wait::None;
   return row.doneEndsFrame ? 1 : 0;
 }
 

@@ -12,6 +12,27 @@ namespace lume::script {
 // What the instruction just executed asks of the run loop.
 enum class FrameEnd : uint8_t { None = 0, Frame = 1, Script = 2 };
 
+// The numbers of `WaitState`: what the interpreter steps, frame after frame, before it executes
+// its next instruction.
+namespace wait {
+enum State : int32_t {
+  None = 0,
+  Message = 1,
+  Choice = 2,
+  Map = 3,
+  FadeInScene = 4,  // from `ScreenCanvases` 1 to the scene
+  FadeToFill = 5,
+  FadeToScene = 6,
+  SlideIn = 7,
+  SlideOut = 8,
+  MosaicIn = 9,
+  MosaicOut = 10,
+  TickTarget = 11,
+  Sprites = 12,
+};
+inline constexpr int32_t Count = 13;
+}  // namespace wait
+
 struct InterpreterState {
   // Offset of the next byte to read in the code image. `CodeSize` once the script ran off the
   // end of the image (or jumped outside it): the script has ended.
@@ -28,7 +49,7 @@ struct InterpreterState {
   int32_t ReturnOffset = 0;
   int32_t RestartOffset = 0;
 
-  int32_t WaitState = 0;
+  int32_t WaitState = wait::None;
   int32_t TickTarget = 0;
   int32_t SkipMode = 0;
   // The control bar's auto mode: pages turn by themselves once the voice ended.

@@ -65,7 +65,7 @@ void MapInstruction(const Operands& ops) {
     Menu.Items[i] = {x, y, x + PlateWidth, y + ItemHeight};
   }
   DrawMapItems();
-  Interpreter.WaitState = 3;
+  Interpreter.WaitState = wait::Map;
 }
 
 int MapStep() {

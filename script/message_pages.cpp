@@ -130,7 +130,7 @@ void MessageInstruction(const Operands& ops) {
   }
   window.PageState = PageToRead;
   window.RemainingLines = ops.value[1];
-  Interpreter.WaitState = 1;
+  Interpreter.WaitState = wait::Message;
   Menu.SelectedItem = -1;
   MessageStep();
 }
@@ -161,7 +161,7 @@ int MessageStep() {
 }
 
 void RevealAll() {
-  if (Interpreter.WaitState != 1 || MessageWindow.PageState != PageRevealing) return;
+  if (Interpreter.WaitState != wait::Message || MessageWindow.PageState != PageRevealing) return;
   CompletePage();
 }
 

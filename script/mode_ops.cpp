@@ -1,5 +1,6 @@
 // Mode changes and waits.
 #include "core/core.h"
+#include "script/guards.h"
 #include "script/handlers.h"
 #include "sound/sound.h"
 
@@ -8,7 +9,7 @@ namespace lume::script {
 // "Q": back to the title script.
 void ToTitle(const Operands&) {
   sound::PauseAllChannels();
-  core::Shell.GameMode = 3;
+  core::Shell.GameMode = core::mode::TitleLoad;
 }
 
 // "c": the slot machine mini-game; its result goes into the switch. The mini-game's entry
@@ -16,32 +17,31 @@ void ToTitle(const Operands&) {
 // machine screen's.
 void SlotMachine(const Operands& ops) {
   Interpreter.SlotResultSwitch = ops.value[0];
-  core::Shell.GameMode = 1;
+  core::Shell.GameMode = core::mode::SlotMachineSetUp;
 }
 
 // "X": the end of a replayed episode returns to the screen that started it; outside GameMode
 // 27 it does nothing.
 void EndReplay(const Operands&) {
-  if (core::Shell.GameMode != 27) return;
+  if (core::Shell.GameMode != core::mode::ExtraScript) return;
   sound::PauseAllChannels();
   // The 52 cell slots are cleared by the scene driver's issue.
   switch (core::Shell.ExtraKind) {
-    case 1: core::Shell.GameMode = 17; break;
-    case 2: core::Shell.GameMode = 25; break;
-    default: core::Shell.GameMode = 3; break;
+    case core::extra::GiftBox: core::Shell.GameMode = core::mode::GiftBoxSetUp; break;
+    case core::extra::EventReplay: core::Shell.GameMode = core::mode::EventReplaySetUp; break;
+    default: core::Shell.GameMode = core::mode::TitleLoad; break;
   }
 }
 
-// 0x17: the dispatcher does not run for n ticks. A negative count would never run down (the
-// tick counts it further below 0), so it waits no tick at all.
-void Wait(const Operands& ops) { core::Ticks.WaitCountdown = ops.value[0] > 0 ? ops.value[0] : 0; }
+// 0x17: the dispatcher does not run for n ticks.
+void Wait(const Operands& ops) { core::Ticks.WaitCountdown = WaitableTicks(ops.value[0]); }
 
 void SetTicks(const Operands& ops) { core::Ticks.TickCounter = static_cast<uint32_t>(ops.value[0]); }
 
 // "S": wait until `TickCounter` reaches the target; the waiting steps are not presented.
 void WaitTicks(const Operands& ops) {
   Interpreter.TickTarget = ops.value[0];
-  Interpreter.WaitState = 11;
+  Interpreter.WaitState = wait::TickTarget;
   core::Shell.SkipPresent = 1;
 }
 

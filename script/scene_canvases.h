@@ -7,9 +7,10 @@
 #include "core/core.h"
 #include "gfx/blit.h"
 #include "gfx/canvas.h"
+#include "platform/picture_size.h"
 #include "script/interpreter.h"
 #include "script/scene.h"
-#include "script/scene_mended.h"
+#include "script/guards.h"
 
 namespace lume::script::scene {
 
@@ -34,10 +35,12 @@ inline void EndFrame() {
 }
 
 // The next step of a transition runs `interval` ticks later (at the earliest on the next tick).
-inline void WaitTicksBeforeNextStep(int32_t interval) { core::Ticks.WaitCountdown = mended::Interval(interval); }
+inline void WaitTicksBeforeNextStep(int32_t interval) { core::Ticks.WaitCountdown = WaitableTicks(interval); }
 
-// The whole 800 x 600 picture.
-inline void CopyWhole(const gfx::Canvas& from, gfx::Canvas& to) { gfx::Blit(from, to, 0, 0, 800, 600, 0, 0); }
+// The whole picture.
+inline void CopyWhole(const gfx::Canvas& from, gfx::Canvas& to) {
+  gfx::Blit(from, to, 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
+}
 
 // The scene cleared to the fill colour (after a fade or mosaic to that colour).
 inline void FillSceneWithFillColour() {

@@ -23,9 +23,9 @@ void StartFade(const Operands& ops, int32_t waitState) {
 int StepFade(const gfx::Canvas& a, const gfx::Canvas& b) {
   FadeProgress& fade = Scene.Fade;
   scene::WaitTicksBeforeNextStep(fade.Interval);
-  if (mended::FadeNeverEnds(fade.Step)) fade.Level = 256;
+  if (FadeNeverEnds(fade.Step)) fade.Level = 256;
   gfx::CrossFade(scene::Screen(), a, b, fade.Level, fade.X, fade.Y, fade.Width, fade.Height);
-  if (mended::FadeNeverEnds(fade.Step)) return 0;
+  if (FadeNeverEnds(fade.Step)) return 0;
   int64_t grown = static_cast<int64_t>(fade.Level) + fade.Step;
   if (grown > 256) return 0;
   fade.Level = static_cast<int32_t>(grown);
@@ -35,19 +35,19 @@ int StepFade(const gfx::Canvas& a, const gfx::Canvas& b) {
 }  // namespace
 
 // 0x06: from the picture before (often the fill colour) to the scene.
-void FadeInScene(const Operands& ops) { StartFade(ops, 4); }
+void FadeInScene(const Operands& ops) { StartFade(ops, wait::FadeInScene); }
 
 // 0x07: from the shown picture to the fill colour.
 void FadeToFill(const Operands& ops) {
   scene::CopyWhole(scene::Screen(), Snapshot());
-  StartFade(ops, 5);
+  StartFade(ops, wait::FadeToFill);
   Interpreter.RememberedSpeaker = -1;
 }
 
 // "6": from the shown picture to the scene.
 void FadeToScene(const Operands& ops) {
   scene::CopyWhole(scene::Screen(), Snapshot());
-  StartFade(ops, 6);
+  StartFade(ops, wait::FadeToScene);
 }
 
 void StartFadeToFill(int32_t step, int32_t interval) {
@@ -55,7 +55,7 @@ void StartFadeToFill(int32_t step, int32_t interval) {
   Scene.Fade.Level = 0;
   Scene.Fade.Step = step;
   Scene.Fade.Interval = interval;
-  Interpreter.WaitState = 5;
+  Interpreter.WaitState = wait::FadeToFill;
 }
 
 int StepFadeFromFill() { return StepFade(Before(), Composed()); }

@@ -12,7 +12,7 @@ namespace {
 
 void StartMosaic(int32_t start, int32_t end, const Operands& ops) {
   const auto& v = ops.value;
-  Scene.Mosaic = {start, end, mended::MosaicStep(v[1], start, end), v[2], v[3], v[4], v[5], start};
+  Scene.Mosaic = {start, end, MosaicStep(v[1], start, end), v[2], v[3], v[4], v[5], start};
 }
 
 void DrawMosaic(const gfx::Canvas& source, int32_t weight) {
@@ -25,15 +25,15 @@ void DrawMosaic(const gfx::Canvas& source, int32_t weight) {
 
 // ";" (start size, step, interval, blue, green, red): blocks from the start size down to 1.
 void MosaicIn(const Operands& ops) {
-  StartMosaic(mended::MosaicInStart(ops.value[0]), 1, ops);
-  Interpreter.WaitState = 9;
+  StartMosaic(MosaicInStart(ops.value[0]), 1, ops);
+  Interpreter.WaitState = wait::MosaicIn;
 }
 
 // "<" (end size, step, interval, blue, green, red): blocks from 2 up to the end size.
 void MosaicOut(const Operands& ops) {
   scene::CopyWhole(scene::Screen(), scene::Snapshot());
-  StartMosaic(2, mended::MosaicOutEnd(ops.value[0]), ops);
-  Interpreter.WaitState = 10;
+  StartMosaic(2, MosaicOutEnd(ops.value[0]), ops);
+  Interpreter.WaitState = wait::MosaicOut;
   Interpreter.RememberedSpeaker = -1;
 }
 

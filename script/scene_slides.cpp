@@ -13,7 +13,7 @@ namespace lume::script {
 namespace {
 
 constexpr int32_t Down = 0x64, Left = 0x6C, Right = 0x72, Up = 0x75;
-constexpr int32_t Width = 800, Height = 600;
+constexpr int32_t Width = platform::PictureWidth, Height = platform::PictureHeight;
 
 void StartSlide(const Operands& ops, int32_t waitState) {
   scene::CopyWhole(scene::Screen(), scene::Snapshot());
@@ -68,7 +68,7 @@ void DrawEndPicture(bool sceneComesIn) {
 int StepSlide(bool sceneComesIn) {
   SlideProgress& slide = Scene.Slide;
   scene::WaitTicksBeforeNextStep(slide.Interval);
-  if (mended::SlideNeverEnds(slide.Direction, slide.Speed)) {
+  if (SlideNeverEnds(slide.Direction, slide.Speed)) {
     DrawEndPicture(sceneComesIn);
     return 0;
   }
@@ -84,10 +84,10 @@ int StepSlide(bool sceneComesIn) {
 
 }  // namespace
 
-void SlideIn(const Operands& ops) { StartSlide(ops, 7); }
+void SlideIn(const Operands& ops) { StartSlide(ops, wait::SlideIn); }
 
 void SlideOut(const Operands& ops) {
-  StartSlide(ops, 8);
+  StartSlide(ops, wait::SlideOut);
   Interpreter.RememberedSpeaker = -1;
 }
 

@@ -6,6 +6,7 @@
 #include "script/message.h"
 #include "script/operands.h"
 #include "script/scene_canvases.h"
+#include "script/wrapping_arithmetic.h"
 
 namespace lume::script {
 namespace {
@@ -44,9 +45,9 @@ void CopyWindowArea(const gfx::Canvas& from, gfx::Canvas& to) {
 }
 
 void Move(SpriteRecord& s) {
-  s.X = mended::Wrap(static_cast<int64_t>(s.X) + s.MotionX);
-  s.Y = mended::Wrap(static_cast<int64_t>(s.Y) + s.MotionY);
-  s.Counter = mended::Wrap(static_cast<int64_t>(s.Counter) + 1);
+  s.X = WrappingAdd(s.X, s.MotionX);
+  s.Y = WrappingAdd(s.Y, s.MotionY);
+  s.Counter = WrappingAdd(s.Counter, 1);
 }
 
 // The sprites' fades and moves end at once: the scene is the stage with every sprite that is
@@ -105,7 +106,7 @@ void SpriteFadeIn(const Operands& ops) {
   s.Counter = 0;
   s.X = v[1];
   s.Y = v[2];
-  s.Steps = mended::SpriteSteps(v[3]);
+  s.Steps = UsableSpriteSteps(v[3]);
   s.MotionX = v[4];
   s.MotionY = v[5];
 }
@@ -117,7 +118,7 @@ void SpriteFadeOut(const Operands& ops) {
   SpriteRecord& s = Scene.Sprites[v[0]];
   s.State = 2;
   s.Counter = 0;
-  s.Steps = mended::SpriteSteps(v[1]);
+  s.Steps = UsableSpriteSteps(v[1]);
   s.MotionX = v[2];
   s.MotionY = v[3];
 }
@@ -136,14 +137,14 @@ void SpriteRun(const Operands& ops) {
       s.Counter = 0;
       s.Steps = 1;
     } else {
-      s.X = mended::Wrap(static_cast<int64_t>(s.X) - static_cast<int64_t>(s.Steps) * s.MotionX);
-      s.Y = mended::Wrap(static_cast<int64_t>(s.Y) - static_cast<int64_t>(s.Steps) * s.MotionY);
+      s.X = WrappingSub(s.X, WrappingMul(s.Steps, s.MotionX));
+      s.Y = WrappingSub(s.Y, WrappingMul(s.Steps, s.MotionY));
     }
   }
   if (Scene.SpriteInterval == 0) {
     DrawAtOnce();
   } else {
-    Interpreter.WaitState = 12;
+    Interpreter.WaitState = wait::Sprites;
   }
 }
 
@@ -156,7 +157,7 @@ int StepSprites() {
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {
     int32_t layer = Scene.DrawOrder[i];
     SpriteRecord& s = Scene.Sprites[layer];
-    const int64_t steps = mended::SpriteSteps(s.Steps);
+    const int64_t steps = UsableSpriteSteps(s.Steps);
     int64_t alpha;
     if (s.State == 1) {
       Move(s);
@@ -190,7 +191,7 @@ int StepSprites() {
 }
 
 void RedrawSprites() {
-  const bool messageShown = Interpreter.WaitState == 1;
+  const bool messageShown = Interpreter.WaitState == wait::Message;
   if (messageShown) CopyWindowArea(Screen(), scene::MenuBackground());
   scene::CopyWhole(Stage(), Screen());
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {

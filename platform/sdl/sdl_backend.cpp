@@ -451,10 +451,10 @@ class SdlBackend final : public Backend {
   bool needsRepaint_ = true;
   bool firstPresentReported_ = false;
   bool lost_ = false;
-  int clientWidth_ = 800;
-  int clientHeight_ = 600;
-  int frameWidth_ = 800;
-  int frameHeight_ = 600;
+  int clientWidth_ = PictureWidth;
+  int clientHeight_ = PictureHeight;
+  int frameWidth_ = PictureWidth;
+  int frameHeight_ = PictureHeight;
   Ticker ticker_;
   SingleInstance instance_;
   SdlUi ui_;

@@ -20,8 +20,8 @@ struct SdlView {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;
-  int frameWidth = 800;
-  int frameHeight = 600;
+  int frameWidth = PictureWidth;
+  int frameHeight = PictureHeight;
 };
 
 class SdlUi {

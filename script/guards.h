@@ -1,5 +1,5 @@
-// Deliberate deviations of the scene transitions from the plain rules, in one place. Each
-// guards against an operand the scenario compiler never writes but that would otherwise make a
+// Operand guards of the waits and scene transitions (local to script/). Each guards against an
+// operand the scenario compiler never writes but that would otherwise make a wait or a
 // transition run for ever (the game could not go on), divide by zero or overflow; within the
 // operands the compiler writes, none changes a frame.
 #pragma once
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace lume::script::mended {
+namespace lume::script {
 
-// A wait of a negative number of ticks never runs down (the tick counts only while it is above
-// 0), so a negative interval waits no tick at all.
-inline int32_t Interval(int32_t interval) { return std::max(interval, 0); }
+// A countdown of a negative number of ticks never runs down (the tick counts it further below
+// 0), so a negative count waits no tick at all.
+inline int32_t WaitableTicks(int32_t ticks) { return std::max(ticks, 0); }
 
 // A fade whose level does not grow (step 0 or below) never completes: it completes at once,
 // showing its end picture.
@@ -38,9 +38,6 @@ inline int32_t MosaicStep(int32_t step, int32_t start, int32_t end) {
 
 // A sprite's fade of 0 steps takes one step; so does one of fewer (the alpha would never reach
 // its end and the sprite would run for ever).
-inline int32_t SpriteSteps(int32_t steps) { return std::max(steps, 1); }
+inline int32_t UsableSpriteSteps(int32_t steps) { return std::max(steps, 1); }
 
-// Positions and motions move with two's-complement wrap-around, as the script's arithmetic does.
-inline int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-
-}  // namespace lume::script::mended
+}  // namespace lume::script

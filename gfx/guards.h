@@ -1,13 +1,13 @@
-// Deliberate deviations of the drawing primitives from the plain formulas, in one place. Each
-// guards against an argument the callers are meant never to pass but that would otherwise read
-// or write outside a canvas or a table, divide by zero or never end; within the arguments the
-// callers pass, none changes a single byte of the result.
+// Argument guards of the drawing primitives (local to gfx/). Each guards against an argument the
+// callers are meant never to pass but that would otherwise read or write outside a canvas or a
+// table, divide by zero or never end; within the arguments the callers pass, none changes a
+// single byte of the result.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
-namespace lume::gfx::mended {
+namespace lume::gfx {
 
 // Negative source coordinates of a copy would read before the source row (or picture). They are
 // clipped like negative destination coordinates: the part left of (or above) the source is
@@ -45,12 +45,12 @@ inline int32_t UsableBandSize(int32_t n) { return std::clamp(n, 1, 1180); }
 
 // Progress only grows: it stops at the largest 32-bit value instead of overflowing, so a
 // finished wipe goes on showing B however long it is stepped.
-inline int32_t Advance(int32_t progress, int32_t speed) {
+inline int32_t SaturatingAdvance(int32_t progress, int32_t speed) {
   int64_t next = static_cast<int64_t>(progress) + speed;
   return static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
 }
 
 // |a| of a start argument, with the one value whose negation does not fit kept at the largest.
-inline int32_t Speed(int32_t a) { return a == INT32_MIN ? INT32_MAX : (a < 0 ? -a : a); }
+inline int32_t SaturatingAbs(int32_t a) { return a == INT32_MIN ? INT32_MAX : (a < 0 ? -a : a); }
 
-}  // namespace lume::gfx::mended
+}  // namespace lume::gfx

@@ -48,20 +48,24 @@ void CrossFadeKeep(const Operands&) {
 }
 
 // "m" (level): one step of the cross-fade. In `SkipMode` it goes to the end at once, and a
-// level read from a switch sets that switch to 256 so that the script's own loop ends.
+// level read from a switch sets that switch to 256 so that the script's own loop ends. The
+// switch watch hears of `LastSwitchIndex` once: from the switch setter when the step wrote it.
 void CrossFadeStep(const Operands& ops) {
   int32_t level = ops.value[0];
+  bool notified = false;
   if (Interpreter.SkipMode) {
     level = 256;
-    int32_t index = Interpreter.LastSwitchIndex;
-    if (Interpreter.LastOperandKind == 1 && index >= 0 && index < SwitchCount) Interpreter.Switches[index] = 256;
+    if (Interpreter.LastOperandKind == 1) {
+      SetSwitch(Interpreter.LastSwitchIndex, 256);
+      notified = true;
+    }
   }
   level = std::clamp(level, 0, 256);
   gfx::CrossFade(scene::Screen(), Before(), After(), level, 0, 0, 0, 0);
   // While `FadeBadge` is set the day badge is drawn here, without scene check, once the control
   // bar exists; the step at the end clears it.
   if (Scene.FadeBadge && level == 256) Scene.FadeBadge = 0;
-  NotifySwitchChanged(Interpreter.LastSwitchIndex);
+  if (!notified) NotifySwitchChanged(Interpreter.LastSwitchIndex);
 }
 
 // "t" (switch, a, b, c): blinds in bands of columns; a of 0 or -1 steps, c = -1 ends the frame.

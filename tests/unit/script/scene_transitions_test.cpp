@@ -253,6 +253,21 @@ TEST_F(SceneTransitions, CrossFadeSteppedByTheScript) {
   EXPECT_EQ(PixelAt(gfx::MainCanvas(), 0, 0)[0], 255);
 }
 
+TEST_F(SceneTransitions, CrossFadeStepWritesItsSwitchThroughTheSetter) {
+  // The watch hears of the switch once a step, and the skipped step's 256 is in it by then.
+  static std::vector<std::pair<int32_t, int32_t>> heard;
+  heard.clear();
+  SwitchWatch = [](int32_t index) { heard.emplace_back(index, Interpreter.Switches[index]); };
+  Interpreter.Switches[5] = 10;
+  LoadText("CrossFadeBegin\nCrossFadeStep $5\nEnd");
+  Tick();
+  Interpreter.SkipMode = 1;
+  LoadText("CrossFadeBegin\nCrossFadeStep $5\nEnd");
+  Tick();
+  SwitchWatch = nullptr;
+  EXPECT_EQ(heard, (std::vector<std::pair<int32_t, int32_t>>{{5, 10}, {5, 256}}));
+}
+
 TEST_F(SceneTransitions, CrossFadeKeepsTheBeforePictureOfTheFillColour) {
   Paint(gfx::MainCanvas(), {7, 7, 7});
   Paint(scene::Composed(), {255, 255, 255});

@@ -9,6 +9,18 @@
 
 namespace lume::app {
 
+// The frame loop's own state: the `GameMode` its trace last reported.
+struct FrameLoopState {
+  int32_t TracedGameMode = core::mode::TitleLoad;
+  void reset();
+};
+extern FrameLoopState FrameLoop;
+
+// The state of every folder as at start-up, for a run that starts afresh in the same process
+// (tests): the shell's words, the graphics, sound, system-file and script tables, and the frame
+// loop. Fonts, the sound device and the music stream have their own create and release calls.
+void ResetGameState();
+
 // Frame loop ------------------------------------------------------------------------------------
 void FrameTick(uint32_t timerId);
 // One logic step and its presentation: 0 to go on, negative to end the program.

@@ -53,7 +53,7 @@ namespace {
 
 // Reports every change of `GameMode`, whoever made it, once per loop turn.
 void TraceGameMode() {
-  static int32_t traced = 3;
+  int32_t& traced = FrameLoop.TracedGameMode;
   if (core::Shell.GameMode == traced) return;
   platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{core::Shell.GameMode}}});
   traced = core::Shell.GameMode;

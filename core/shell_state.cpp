@@ -1,5 +1,6 @@
 #include "core/shell_state.h"
 
+#include "core/random_generator.h"
 #include "platform/platform.h"
 
 namespace lume::core {
@@ -19,6 +20,13 @@ void TickState::reset() {
 
 void ShellState::reset() { *this = ShellState{}; }
 void InputState::reset() { *this = InputState{}; }
+
+void ResetState() {
+  Ticks.reset();
+  Shell.reset();
+  Input.reset();
+  SetGameRandomSeed(0);
+}
 
 void InputFlush() {
   platform::RemoveMessages(platform::MessageKind::LeftDown, platform::MessageKind::MouseWheel);

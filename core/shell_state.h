@@ -116,6 +116,9 @@ struct InputState {
 };
 extern InputState Input;
 
+// The shell's words as at start-up, and `GameRandom` seeded with 0.
+void ResetState();
+
 // Forgets every pending and latched click, wheel turn and key, including the mouse messages
 // still queued for the window.
 void InputFlush();

@@ -5,8 +5,6 @@
 
 namespace lume::gfx {
 
-WindowTintSettings WindowTint;
-
 namespace {
 
 struct CopyArea {

@@ -36,11 +36,6 @@ int Canvas::Create(int32_t width, int32_t height) {
                   static_cast<uint32_t>(width) * static_cast<uint32_t>(height) * 3u);
 }
 
-CanvasSet& Canvases() {
-  static CanvasSet set;
-  return set;
-}
-
 void CreateCanvasSet() { Canvases() = CanvasSet{}; }
 
 void DestroyCanvasSet() {

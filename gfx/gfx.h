@@ -9,3 +9,11 @@
 #include "gfx/blit.h"
 #include "gfx/transition.h"
 #include "gfx/text.h"
+
+namespace lume::gfx {
+
+// Every canvas empty, the window tint, the `.tic` key and the wipe state as at start-up. The
+// fonts are created and deleted by their own calls and stay as they are.
+void ResetState();
+
+}  // namespace lume::gfx

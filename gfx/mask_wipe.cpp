@@ -8,8 +8,6 @@
 
 namespace lume::gfx {
 
-TransitionStateRecord TransitionState;
-
 namespace {
 
 using transition::FrameHeight;

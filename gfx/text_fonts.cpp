@@ -4,11 +4,6 @@
 
 namespace lume::gfx {
 
-text::TextFontSet& text::TextFonts() {
-  static TextFontSet fonts;
-  return fonts;
-}
-
 int CreateFonts(std::string& error) {
   text::TextFontSet& fonts = text::TextFonts();
   DeleteFonts();

@@ -23,6 +23,9 @@ struct SystemTables {
 };
 extern SystemTables System;
 
+// The system files' tables as before they are loaded.
+void ResetState();
+
 // The system files' part of the `--state` object: `GlobalFlags` and `ReadMessageFlagsSet`.
 std::string StateJsonFields();
 

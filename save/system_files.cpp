@@ -8,6 +8,8 @@ SystemTables System;
 
 void SystemTables::reset() { *this = SystemTables{}; }
 
+void ResetState() { System.reset(); }
+
 std::string StateJsonFields() {
   std::string json = ",\"GlobalFlags\":[";
   for (size_t i = 0; i < System.GlobalFlags.size(); ++i) {

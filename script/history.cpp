@@ -14,8 +14,6 @@
 
 namespace lume::script {
 
-HistoryState History;
-
 namespace {
 
 void ClearEntry(MessageHistoryTable& table, int index) {

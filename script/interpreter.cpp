@@ -14,10 +14,6 @@
 
 namespace lume::script {
 
-InterpreterState Interpreter;
-
-void InterpreterState::reset() { *this = InterpreterState{}; }
-
 std::string StateJsonFields() {
   std::string json = ",\"WaitState\":" + std::to_string(Interpreter.WaitState);
   json += ",\"ip\":" + std::to_string(Interpreter.Ip);

@@ -7,10 +7,6 @@
 
 namespace lume::script {
 
-MenuState Menu;
-
-void MenuState::reset() { *this = MenuState{}; }
-
 int StepMenu(bool onlyAvailable, void (*drawItems)()) {
   Menu.SelectedItem = -1;
   const int32_t x = core::Input.RawCursorX;

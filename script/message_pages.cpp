@@ -12,10 +12,6 @@
 
 namespace lume::script {
 
-MessageWindowState MessageWindow;
-
-void MessageWindowState::reset() { *this = MessageWindowState{}; }
-
 bool CurrentMessageRead() {
   int32_t number = MessageWindow.MessageNumber;
   return number >= 0 && number < save::MessageFlagCount && save::System.ReadMessageFlags[number] != 0;

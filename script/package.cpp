@@ -9,10 +9,6 @@
 
 namespace lume::script {
 
-PackageTables Package;
-
-void PackageTables::reset() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
-
 namespace {
 
 // The bytes of the table that a package file fills.

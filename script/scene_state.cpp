@@ -1,14 +1,10 @@
-// The scene's state and the reset of a package load.
+// The scene's part of a package load's reset.
 #include "gfx/blit.h"
 #include "gfx/canvas.h"
 #include "platform/picture_size.h"
 #include "script/scene.h"
 
 namespace lume::script {
-
-SceneState Scene;
-
-void SceneState::reset() { *this = SceneState{}; }
 
 void ResetSceneOnPackageLoad() {
   for (auto& name : Scene.LayerFileNames) name.fill(0);

@@ -7,3 +7,11 @@
 #include "script/message.h"
 #include "script/opcode_table.h"
 #include "script/package.h"
+
+namespace lume::script {
+
+// Every table of the script engine as before the first package load (zeroed package, no wait,
+// empty history, black colours, empty scene), and no switch watch.
+void ResetState();
+
+}  // namespace lume::script

@@ -12,10 +12,6 @@
 
 namespace lume::sound {
 
-SoundTables Sound;
-
-void SoundTables::reset() { *this = SoundTables{}; }
-
 namespace {
 
 // Configuration values that hold volume levels.

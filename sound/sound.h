@@ -46,6 +46,10 @@ struct SoundTables {
 };
 extern SoundTables Sound;
 
+// Every sound table as at start-up. The device and the music stream are started and shut down by
+// their own calls and stay as they are.
+void ResetState();
+
 // Start-up and shutdown -----------------------------------------------------------------------
 // Opens the sound device on the backend's audio device; 1 when it could be opened.
 int InitSoundDevice();

@@ -7,16 +7,6 @@
 
 namespace lume::sound {
 
-SoundDevice& TheSoundDevice() {
-  static SoundDevice device;
-  return device;
-}
-
-MusicStream& TheMusicStream() {
-  static MusicStream stream;
-  return stream;
-}
-
 int InitSoundDevice() { return InitSoundDeviceOn(platform::SystemAudioDevice()); }
 
 int InitSoundDeviceOn(platform::AudioDevice& audio) { return TheSoundDevice().Initialize(audio); }

@@ -12,10 +12,7 @@ namespace {
 class FrameTickTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::Ticks.reset();
-    core::Shell.reset();
-    core::Input.reset();
-    script::Interpreter.reset();
+    ResetGameState();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
     ASSERT_EQ(platform::CreateMainWindow(platform::WindowLayout{}, "test"), platform::CreateWindowResult::Created);

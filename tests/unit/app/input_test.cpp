@@ -17,8 +17,7 @@ using platform::MessageKind;
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::Shell.reset();
-    core::Input.reset();
+    ResetGameState();
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
     layout_.procedure = WindowProcedure;

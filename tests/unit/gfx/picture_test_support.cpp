@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/app.h"
 #include "core/core.h"
 #include "gfx/tic_format.h"
 #include "platform/headless_options.h"
@@ -21,9 +22,8 @@ void GameFolderTest::SetUp() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   folder_ = ScratchFolder(std::string(info->test_suite_name()) + "." + info->name());
   tracePath_ = folder_ + "trace.jsonl";
-  core::Shell.reset();
+  app::ResetGameState();
   core::Shell.ProgramFolder = folder_;
-  TicKey.reset();
   platform::HeadlessOptions options;
   options.traceFile = tracePath_;
   std::string error;

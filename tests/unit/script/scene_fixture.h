@@ -53,10 +53,6 @@ class SceneTest : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    Scene.reset();
-    gfx::WindowTint.reset();
-    gfx::TransitionState.reset();
-    gfx::CreateCanvasSet();
     gfx::MainCanvas().Create(800, 600);
     for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(800, 600);
   }

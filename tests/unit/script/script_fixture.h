@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "core/core.h"
 #include "platform/files.h"
 #include "platform/headless_options.h"
@@ -24,15 +25,8 @@ namespace lume::script::test {
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::Ticks.reset();
-    core::Shell.reset();
-    core::Input.reset();
+    app::ResetGameState();
     core::SetGameRandomSeed(12345);
-    save::System.reset();
-    Package.reset();
-    Interpreter.reset();
-    MessageWindow.reset();
-    Menu.reset();
     folder_ = std::filesystem::temp_directory_path() /
               ("lume-script-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -34,10 +34,7 @@ class WindowTest : public ScriptTest {
  protected:
   void SetUp() override {
     ScriptTest::SetUp();
-    History.reset();
     ColourSettings.SetDefaults();
-    sound::Sound.reset();
-    gfx::WindowTint.reset();
     for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i) = lume::testing::SolidCanvas(800, 600, {});
     gfx::ScreenCanvas(3) = lume::testing::SolidCanvas(800, 600, SceneColour);
     gfx::MainCanvas() = lume::testing::SolidCanvas(800, 600, ScreenColour);

@@ -18,7 +18,6 @@ class SoundInstructionsTest : public ScriptTest {
   void SetUp() override {
     ScriptTest::SetUp();
     core::Shell.WindowActive = 1;
-    sound::Sound.reset();
     ASSERT_EQ(sound::InitSoundDeviceOn(audio), 1);
     sound::StartMusicStream();
     save::System.ConfigValues[4] = 9;

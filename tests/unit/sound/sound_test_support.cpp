@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/app.h"
 #include "core/core.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
@@ -63,11 +64,9 @@ void SoundTest::SetUp() {
   options.traceFile = Path("trace.jsonl");
   std::string error;
   ASSERT_TRUE(platform::UseHeadlessBackend(options, error)) << error;
-  core::Shell.reset();
+  app::ResetGameState();
   core::Shell.ProgramFolder = folder_.string() + "/";
   core::Shell.WindowActive = 1;
-  save::System.reset();
-  Sound.reset();
 }
 
 void SoundTest::TearDown() {

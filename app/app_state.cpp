@@ -1,0 +1,23 @@
+// The frame loop's state, and the one reset of every folder's state.
+#include "app/app.h"
+#include "gfx/gfx.h"
+#include "save/save.h"
+#include "script/script.h"
+#include "sound/sound.h"
+
+namespace lume::app {
+
+FrameLoopState FrameLoop;
+
+void FrameLoopState::reset() { *this = FrameLoopState{}; }
+
+void ResetGameState() {
+  core::ResetState();
+  gfx::ResetState();
+  sound::ResetState();
+  save::ResetState();
+  script::ResetState();
+  FrameLoop.reset();
+}
+
+}  // namespace lume::app

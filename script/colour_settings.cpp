@@ -1,7 +1,0 @@
-#include "script/colour_settings.h"
-
-namespace lume::script {
-
-ColourSettingsTable ColourSettings;
-
-}  // namespace lume::script

@@ -4,8 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -182,7 +180,6 @@ class SdlBackend final : public Backend {
       uploadedHash_ = hash;
     }
     needsRepaint_ = false;
-    ReportFirstPresent();
     if (ui_.ListWindowOpen()) {
       ui_.PresentWithOverlay();
       return DisplayResult::Ok;
@@ -297,21 +294,6 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // For start-up measurements: with LUME_FIRST_PRESENT_FILE set, the wall-clock time of the
-  // first presentation (nanoseconds since the epoch) is written to that file.
-  void ReportFirstPresent() {
-    if (firstPresentReported_) return;
-    firstPresentReported_ = true;
-    const char* path = std::getenv("LUME_FIRST_PRESENT_FILE");
-    if (!path) return;
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    if (std::FILE* file = std::fopen(path, "w")) {
-      std::fprintf(file, "%lld\n",
-                   static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-      std::fclose(file);
-    }
-  }
-
   // The canvas rows are bottom-up; the texture's are top-down.
   bool UploadFlipped(const uint8_t* bits, int width, int height, int stride) {
     void* pixels = nullptr;
@@ -449,7 +431,6 @@ class SdlBackend final : public Backend {
   bool uploaded_ = false;
   uint64_t uploadedHash_ = 0;
   bool needsRepaint_ = true;
-  bool firstPresentReported_ = false;
   bool lost_ = false;
   int clientWidth_ = PictureWidth;
   int clientHeight_ = PictureHeight;

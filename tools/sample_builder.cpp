@@ -10,7 +10,7 @@ namespace lume::tools {
 int RunSample(const std::vector<std::string>& args) {
   if (args.size() != 1) return UsageError("sample OUT_DIR");
   SampleWriter writer(args[0]);
-  if (!BuildSampleGame(writer)) return Failure(writer.FailedFile(), "cannot write");
+  if (!BuildSampleGame(writer)) return Failure(writer.FailedFile(), writer.FailureReason());
   return ExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
 #include "tools/sample_sounds.h"
+#include "tools/sample_title_parts.h"
 
 namespace lume::tools {
 
@@ -15,11 +16,16 @@ SampleWriter::SampleWriter(std::string folder) : folder_(std::move(folder)) {
 
 bool SampleWriter::Write(const std::string& name, std::span<const uint8_t> bytes) {
   if (!failed_.empty()) return false;
-  if (!platform::WriteWholeFile(folder_ + name, bytes)) {
-    failed_ = folder_ + name;
-    return false;
-  }
+  if (!platform::WriteWholeFile(folder_ + name, bytes)) return Refuse(name, "cannot write");
   return true;
+}
+
+bool SampleWriter::Refuse(const std::string& name, const std::string& reason) {
+  if (failed_.empty()) {
+    failed_ = folder_ + name;
+    reason_ = reason;
+  }
+  return false;
 }
 
 bool SampleWriter::WriteText(const std::string& name, const std::string& text) {
@@ -37,6 +43,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && writer.WriteText("sin.dat", "game\\game");
   ok = ok && WriteSampleConfig(writer);
   ok = ok && WriteSamplePictures(writer);
+  ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleScripts(writer);

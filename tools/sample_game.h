@@ -14,11 +14,16 @@ class SampleWriter {
   // Writes `name` (with '/' separators) below the folder. False after the first failure.
   bool Write(const std::string& name, std::span<const uint8_t> bytes);
   bool WriteText(const std::string& name, const std::string& text);
+  // Gives up on `name` (a file that cannot be made) for `reason`. Returns false.
+  bool Refuse(const std::string& name, const std::string& reason);
+  // The first file that failed and why.
   const std::string& FailedFile() const { return failed_; }
+  const std::string& FailureReason() const { return reason_; }
 
  private:
   std::string folder_;
   std::string failed_;
+  std::string reason_;
 };
 
 bool WriteSampleConfig(SampleWriter& writer);

@@ -3,119 +3,17 @@
 // message-window, plate, button, badge and gauge parts on the green key colour).
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
+#include <utility>
 
 #include "gfx/tic_format.h"
 #include "tools/img_files.h"
 #include "tools/sample_game.h"
+#include "tools/sample_painter.h"
 #include "tools/sample_pictures.h"
 
 namespace lume::tools {
 namespace {
-
-struct Colour {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-};
-
-Colour Mix(Colour a, Colour b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {static_cast<int>(std::lround(a.r + (b.r - a.r) * t)), static_cast<int>(std::lround(a.g + (b.g - a.g) * t)),
-          static_cast<int>(std::lround(a.b + (b.b - a.b) * t))};
-}
-
-class Painter {
- public:
-  Painter(int32_t width, int32_t height) { picture_.Allocate(width, height); }
-  platform::Picture24& Picture() { return picture_; }
-
-  Colour Get(int32_t x, int32_t y) const {
-    const uint8_t* p = picture_.Row(y) + x * 3;
-    return {p[2], p[1], p[0]};
-  }
-  void Put(int32_t x, int32_t y, Colour c) {
-    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
-    uint8_t* p = picture_.Row(y) + x * 3;
-    p[0] = static_cast<uint8_t>(std::clamp(c.b, 0, 255));
-    p[1] = static_cast<uint8_t>(std::clamp(c.g, 0, 255));
-    p[2] = static_cast<uint8_t>(std::clamp(c.r, 0, 255));
-  }
-  void Blend(int32_t x, int32_t y, Colour c, double amount) {
-    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
-    Put(x, y, Mix(Get(x, y), c, amount));
-  }
-  void Fill(int32_t x, int32_t y, int32_t w, int32_t h, Colour c) {
-    for (int32_t j = y; j < y + h; ++j) {
-      for (int32_t i = x; i < x + w; ++i) Put(i, j, c);
-    }
-  }
-  // A rectangle with rounded corners, a border and a vertical gradient inside.
-  void Panel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, Colour border, Colour top, Colour bottom) {
-    for (int32_t j = 0; j < h; ++j) {
-      for (int32_t i = 0; i < w; ++i) {
-        int32_t cx = std::clamp(i, radius, w - 1 - radius);
-        int32_t cy = std::clamp(j, radius, h - 1 - radius);
-        double d = std::hypot(i - cx, j - cy);
-        if (d > radius) continue;
-        bool edge = d > radius - 2 || i < 2 || j < 2 || i >= w - 2 || j >= h - 2;
-        Put(x + i, y + j, edge ? border : Mix(top, bottom, static_cast<double>(j) / std::max(1, h - 1)));
-      }
-    }
-  }
-  void Text(int32_t x, int32_t y, const std::string& text, int scale, Colour c);
-
- private:
-  platform::Picture24 picture_;
-};
-
-// A 5 x 7 pixel font for the few letters the pictures carry.
-const char* Glyph(char c) {
-  switch (c) {
-    case '0': return "01110100011001110101110011000101110";
-    case '1': return "00100011000010000100001000010001110";
-    case '2': return "01110100010000100010001000100011111";
-    case '3': return "11110000010000101110000010000111110";
-    case '4': return "00010001100101010010111110001000010";
-    case '5': return "11111100001111000001000011000101110";
-    case '6': return "00110010001000011110100011000101110";
-    case '7': return "11111000010001000100010000100001000";
-    case '8': return "01110100011000101110100011000101110";
-    case '9': return "01110100011000101111000010001001100";
-    case 'A': return "01110100011000111111100011000110001";
-    case 'C': return "01110100011000010000100001000101110";
-    case 'D': return "11100100101000110001100011001011100";
-    case 'E': return "11111100001000011110100001000011111";
-    case 'G': return "01110100011000010111100011000101111";
-    case 'H': return "10001100011000111111100011000110001";
-    case 'I': return "01110001000010000100001000010001110";
-    case 'K': return "10001100101010011000101001001010001";
-    case 'L': return "10000100001000010000100001000011111";
-    case 'M': return "10001110111010110101100011000110001";
-    case 'O': return "01110100011000110001100011000101110";
-    case 'Q': return "01110100011000110001101011001001101";
-    case 'R': return "11110100011000111110101001001010001";
-    case 'S': return "01111100001000001110000010000111110";
-    case 'U': return "10001100011000110001100011000101110";
-    case 'V': return "10001100011000110001100010101000100";
-    case 'Y': return "10001100011000101010001000010000100";
-    case '<': return "00010001000100010000010000010000010";
-    case '>': return "01000001000001000001000100010001000";
-    default: return "00000000000000000000000000000000000";
-  }
-}
-
-void Painter::Text(int32_t x, int32_t y, const std::string& text, int scale, Colour c) {
-  for (size_t n = 0; n < text.size(); ++n) {
-    const char* bits = Glyph(text[n]);
-    for (int row = 0; row < 7; ++row) {
-      for (int col = 0; col < 5; ++col) {
-        if (bits[row * 5 + col] == '1') Fill(x + (static_cast<int32_t>(n) * 6 + col) * scale, y + row * scale, scale, scale, c);
-      }
-    }
-  }
-}
 
 // A small deterministic noise source for stars and ripples.
 uint32_t Hash(uint32_t x) {
@@ -203,8 +101,6 @@ platform::Picture24 TitlePicture() {
   return std::move(p.Picture());
 }
 
-constexpr Colour Key{0, 255, 0};
-constexpr Colour Frame{226, 214, 236};
 // The window tint's marker colour: where the sheet has it, the message window and the plates
 // show the scene underneath, darkened.
 constexpr Colour Marker{0, 127, 0};

@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "gfx/gfx.h"
 #include "save/save.h"
+#include "screens/screens.h"
 #include "script/script.h"
 #include "sound/sound.h"
 
@@ -17,6 +18,7 @@ void ResetGameState() {
   sound::ResetState();
   save::ResetState();
   script::ResetState();
+  screens::ResetState();
   FrameLoop.reset();
 }
 

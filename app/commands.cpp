@@ -12,18 +12,6 @@
 namespace lume::app {
 namespace {
 
-// The message instruction.
-constexpr uint8_t MessageOpcode = 0x27;
-
-// SAVE, LOAD and CONFIG open their screens over the game. A page of text being revealed is
-// completed first, so the picture kept under the screen holds the whole page.
-void OpenScreenOverGame(int32_t mode, bool setReturnMode) {
-  if (script::IsCurrentOpcode(MessageOpcode)) script::RevealAll();
-  screens::EnterOverlay();
-  if (setReturnMode) core::Shell.ReturnMode = core::Shell.GameMode;
-  core::Shell.GameMode = mode;
-}
-
 // Leaving the running script for the title or an extra menu.
 void LeaveScript(int32_t mode) {
   sound::PauseAllChannels();
@@ -41,13 +29,13 @@ bool RunCommand(int32_t command) {
     case res::command::AltEnter:
       return true;
     case res::command::Save:
-      if (core::Shell.GameMode == core::mode::Game) OpenScreenOverGame(core::mode::SaveScreenSetUp, true);
+      if (core::Shell.GameMode == core::mode::Game) screens::OpenScreenOverGame(core::mode::SaveScreenSetUp, true);
       return false;
     case res::command::Load:
-      OpenScreenOverGame(core::mode::LoadScreenSetUp, true);
+      screens::OpenScreenOverGame(core::mode::LoadScreenSetUp, true);
       return false;
     case res::command::Config:
-      OpenScreenOverGame(core::mode::ConfigScreenSetUp, false);
+      screens::OpenScreenOverGame(core::mode::ConfigScreenSetUp, false);
       return false;
     case res::command::BackToTitle:
       LeaveScript(core::mode::TitleLoad);

@@ -8,6 +8,19 @@
 #include "sound/sound.h"
 
 namespace lume::app {
+namespace {
+
+// Reports a change of `GameMode`, stamped with the tick of the logic step (or of the window
+// message) that made it: after every dispatcher pass, and once per loop turn for the changes the
+// commands make between steps.
+void TraceGameMode() {
+  int32_t& traced = FrameLoop.TracedGameMode;
+  if (core::Shell.GameMode == traced) return;
+  platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{core::Shell.GameMode}}});
+  traced = core::Shell.GameMode;
+}
+
+}  // namespace
 
 int FrameStep() {
   if (core::Ticks.TickPending.load(std::memory_order_relaxed) == 0) return 0;
@@ -17,6 +30,7 @@ int FrameStep() {
   sound::StepFades();
   if (core::Ticks.WaitCountdown.load(std::memory_order_relaxed) != 0) return 0;
   ModeDispatcher();
+  TraceGameMode();
   if (core::Shell.QuitRequested) {
     platform::DestroyMainWindow();
     return 0;
@@ -49,17 +63,6 @@ int FrameStep() {
   return presented == 0 ? 0 : -1;
 }
 
-namespace {
-
-// Reports every change of `GameMode`, whoever made it, once per loop turn.
-void TraceGameMode() {
-  int32_t& traced = FrameLoop.TracedGameMode;
-  if (core::Shell.GameMode == traced) return;
-  platform::Trace("gamemode", {{"from", int64_t{traced}}, {"to", int64_t{core::Shell.GameMode}}});
-  traced = core::Shell.GameMode;
-}
-
-}  // namespace
 
 int RunMessageLoop() {
   for (;;) {

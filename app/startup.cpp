@@ -9,6 +9,7 @@
 #include "platform/recorder.h"
 #include "res/resources.h"
 #include "save/save.h"
+#include "screens/screens.h"
 #include "script/script.h"
 #include "sound/sound.h"
 
@@ -46,6 +47,7 @@ bool InitialiseGameState() {
     platform::ShowMessageBox("DirectSound の初期化に失敗しました", "Error", platform::BoxButtons::Ok,
                              platform::BoxIcon::None);
   }
+  screens::ConnectControlBar();
   script::LoadGamePackage();
   save::LoadReadFlags();
   save::LoadSlotTable();

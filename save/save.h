@@ -9,6 +9,8 @@ namespace lume::save {
 
 inline constexpr int ConfigValueCount = 34;
 inline constexpr int ConfigFullScreen = 1;
+// 0: the control bar's skip button is disabled.
+inline constexpr int ConfigSkipEnabled = 32;
 inline constexpr int GlobalFlagCount = 10;
 inline constexpr int MessageFlagCount = 40000;
 

@@ -1,32 +1,34 @@
-// The screens' entry points, called by the mode dispatcher. Each screen's own file replaces
-// its pair here when the screen is built; until then the mode does nothing, as an unused
-// GameMode does.
+// The entry points of the screens that are not built yet. A screen opened over the game closes
+// at once, giving the game back its picture, sounds and mode; an extra screen goes back to the
+// title; the slot machine gives the story back. Each screen's own file replaces its pair
+// here when it is built.
+#include "core/core.h"
 #include "screens/screens.h"
 
 namespace lume::screens {
+namespace {
 
-void SetButtonSheet(gfx::Canvas&) {}
-void EnterOverlay() {}
+void BackToTitle() { core::Shell.GameMode = core::mode::TitleLoad; }
 
-void SetupSlotMachine() {}
+}  // namespace
+
+void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
-void SetupTitleMenu() {}
-void StepTitleMenu() {}
-void SetupLoadScreen() {}
+void SetupLoadScreen() { CloseScreenOverGame(true); }
 void StepLoadScreen() {}
-void SetupKeywordList() {}
+void SetupKeywordList() { CloseScreenOverGame(true); }
 void StepKeywordList() {}
-void SetupSaveScreen() {}
+void SetupSaveScreen() { CloseScreenOverGame(true); }
 void StepSaveScreen() {}
-void SetupConfigScreen() {}
+void SetupConfigScreen() { CloseScreenOverGame(false); }
 void StepConfigScreen() {}
-void SetupGiftBox() {}
+void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
-void SetupMusicRoom() {}
+void SetupMusicRoom() { BackToTitle(); }
 void StepMusicRoom() {}
-void SetupCgMode() {}
+void SetupCgMode() { BackToTitle(); }
 void StepCgMode() {}
-void SetupEventReplay() {}
+void SetupEventReplay() { BackToTitle(); }
 void StepEventReplay() {}
 
 }  // namespace lume::screens

@@ -1,15 +1,46 @@
-// The front-end screens: each is a set-up function and a step function chosen by `GameMode`.
+// The front-end screens: the title menu, the control bar beside the message window, the overlay
+// that opens a screen over the game, and the screens reached from them. Each screen is a set-up
+// function and a step function that the `GameMode` dispatcher calls (docs/screens.md).
 #pragma once
 
-#include "gfx/canvas.h"
+#include <cstdint>
+
+#include "screens/button_geometry.h"
+#include "screens/buttons.h"
 
 namespace lume::screens {
 
-// A screen opened over the game: keeps the game picture and pauses the sound channels.
-void EnterOverlay();
+struct ScreensState {
+  // The `GameMode` that the screen opened over the game returns to.
+  int32_t OverlayMode = 0;
+  void reset();
+};
+extern ScreensState Screens;
 
-// The picture the button table draws its buttons from.
-void SetButtonSheet(gfx::Canvas& sheet);
+// The button table and the screens' own state as at start-up.
+void ResetState();
+
+// The overlay: `EnterOverlay` keeps the game picture (`ScreenCanvases` 7) and its `GameMode`
+// and pauses the sound channels; `LeaveOverlay` loads the parts sheet again, puts the picture
+// and the mode back, rebuilds the control bar and resumes exactly the channels it paused.
+void EnterOverlay();
+void LeaveOverlay();
+// Opening a screen (its set-up mode) over the game: a page being revealed is completed first,
+// so the kept picture holds all of it. With `returnHere`, `ReturnMode` remembers the mode the
+// screen was opened from. The input of this step is forgotten.
+void OpenScreenOverGame(int32_t setUpMode, bool returnHere);
+// Closing it: the overlay is left and, for a screen opened with `returnHere`, `GameMode`
+// becomes `ReturnMode`. The click that closed it is forgotten.
+void CloseScreenOverGame(bool toReturnMode);
+
+// The control bar: built for every page (`ControlBarSetUp`), its buttons enabled as the game's
+// state allows (`RefreshControlBar`), and stepped while a page is shown: 1 when it handled an
+// input.
+void ControlBarSetUp();
+void RefreshControlBar();
+int32_t ControlBarStep();
+// Connects the message window to the control bar.
+void ConnectControlBar();
 
 void SetupSlotMachine();
 void StepSlotMachine();

@@ -8,6 +8,7 @@
 #include "gfx/gfx.h"
 #include "save/save.h"
 #include "script/colour_settings.h"
+#include "script/control_bar_calls.h"
 #include "script/interpreter.h"
 #include "script/message.h"
 #include "sound/sound.h"
@@ -82,9 +83,10 @@ void RecordHistoryEntry() {
   CopyField(table.Entries[newest].Name, MessageWindow.Speaker.data());
   table.Speakers[newest] = MessageWindow.CurrentSpeaker;
   if (MessageWindow.CurrentSpeaker != -1) CopyField(table.Voices[newest], MessageWindow.VoiceName.data());
-  // An unread message is never skipped: skip mode ends at its first page. (The control bar,
-  // once it is rebuilt here, does the same and shows its skip button disabled.)
+  // An unread message is never skipped: skip mode ends at its first page (the control bar,
+  // rebuilt here, shows its skip button disabled).
   if (!CurrentMessageRead()) Interpreter.SkipMode = 0;
+  if (ControlBar.SetUp) ControlBar.SetUp();
 }
 
 void WriteHistoryCharacter(int32_t line, int32_t position, const char* bytes, int32_t count) {

@@ -34,6 +34,7 @@ void ResetInterpreter() {
   ColourSettings.SetDefaults();
   Interpreter.SkipMode = 0;
   Interpreter.AutoMode = 0;
+  Interpreter.GaugeVisible = 0;
   sound::ResetChannelState();
   Interpreter.RememberedSpeaker = -1;
   ResetSceneOnPackageLoad();

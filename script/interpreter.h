@@ -54,6 +54,8 @@ struct InterpreterState {
   int32_t SkipMode = 0;
   // The control bar's auto mode: pages turn by themselves once the voice ended.
   int32_t AutoMode = 0;
+  // The control bar's gauge toggle: the ten bars of switches 1..10 are drawn on the picture.
+  int32_t GaugeVisible = 0;
   int32_t FirstRunFlag = 1;
   int32_t AnimationEnabled = 1;
   // The character number of the current voice, kept for a save game; -1 for none.

@@ -50,6 +50,8 @@ struct MessageWindowState {
   // and the voice's file name.
   int32_t CurrentSpeaker = -1;
   std::array<char, VoiceNameSize> VoiceName{};
+  // 0 while the player has hidden the window.
+  int32_t WindowVisible = 1;
   void reset();
 };
 extern MessageWindowState MessageWindow;
@@ -69,5 +71,11 @@ bool CurrentMessageRead();
 void RestoreWindowArea();
 void DrawWindowFrame();
 void DrawWindow();
+
+// The player hides the window (from the control bar): the picture with it is kept in
+// `ScreenCanvases` 5 and the scene without it shown. Showing it puts the kept picture back and
+// forgets the input that asked for it.
+void HideMessageWindow();
+void ShowMessageWindow();
 
 }  // namespace lume::script

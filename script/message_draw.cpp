@@ -1,5 +1,6 @@
 // Drawing the message window on `MainCanvas`.
 #include "gfx/gfx.h"
+#include "screens/buttons.h"
 #include "script/colour_settings.h"
 #include "script/message.h"
 
@@ -9,9 +10,12 @@ void RestoreWindowArea() {
   gfx::Blit(gfx::ScreenCanvas(3), gfx::MainCanvas(), WindowX, WindowY, WindowWidth, WindowHeight, WindowX, WindowY);
 }
 
+// The window's picture covers the control bar's buttons, so every button is drawn again by the
+// bar's next update.
 void DrawWindowFrame() {
   gfx::BlitKeyedTinted(gfx::PartsCanvas(), gfx::MainCanvas(), 0, 0, WindowWidth, WindowHeight, WindowX, WindowY, 0,
                        255, 0);
+  screens::RedrawAllButtons();
 }
 
 void DrawWindow() {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/core.h"
+#include "script/control_bar_calls.h"
+#include "script/day_badge.h"
 #include "save/save.h"
 #include "script/handlers.h"
 #include "script/history.h"
@@ -129,12 +131,26 @@ void MessageInstruction(const Operands& ops) {
   Interpreter.WaitState = wait::Message;
   Menu.SelectedItem = -1;
   MessageStep();
+  DrawDayBadge(true);
 }
 
 // The step of `WaitState` 1: 1 while the message is busy, 0 once its last page was read away.
-// (Hiding the window and the control bar beside it come with the screen buttons.)
 int MessageStep() {
   MessageWindowState& window = MessageWindow;
+  core::InputState& input = core::Input;
+  if (!window.WindowVisible) {
+    if (input.LeftReleased || input.KeySpace) {
+      input.KeySpace = 0;
+      ShowMessageWindow();
+    }
+    return 1;
+  }
+  if (window.PageState != PageToRead) {
+    // While a page is shown the player may save, load or configure from the pop-up menu; the
+    // dispatcher clears the offer every pass, so every pass that shows a page makes it again.
+    core::Shell.MenuSaveEnabled = 1;
+    if (ControlBar.Step && ControlBar.Step()) return 1;
+  }
   switch (window.PageState) {
     case PageToRead:
       if (!ReadPage()) {

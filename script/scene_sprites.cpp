@@ -3,6 +3,7 @@
 // once "s" runs them.
 #include <algorithm>
 
+#include "script/day_badge.h"
 #include "script/message.h"
 #include "script/operands.h"
 #include "script/scene_canvases.h"
@@ -186,7 +187,7 @@ int StepSprites() {
     scene::CopyWhole(Screen(), Composed());
     Interpreter.AnimationEnabled = 1;
   }
-  // The day badge is drawn here, without scene check, once the control bar exists.
+  DrawDayBadge(false);
   return running ? 1 : 0;
 }
 
@@ -200,7 +201,7 @@ void RedrawSprites() {
   }
   scene::CopyWhole(Screen(), Composed());
   if (messageShown) CopyWindowArea(scene::MenuBackground(), Screen());
-  // The day badge is drawn here, without scene check, once the control bar exists.
+  DrawDayBadge(false);
 }
 
 void RestartSpritesAfterRestore() {

@@ -6,6 +6,7 @@
 
 #include "gfx/transition.h"
 #include "script/bytecode.h"
+#include "script/day_badge.h"
 #include "script/operands.h"
 #include "script/scene_canvases.h"
 
@@ -62,9 +63,12 @@ void CrossFadeStep(const Operands& ops) {
   }
   level = std::clamp(level, 0, 256);
   gfx::CrossFade(scene::Screen(), Before(), After(), level, 0, 0, 0, 0);
-  // While `FadeBadge` is set the day badge is drawn here, without scene check, once the control
-  // bar exists; the step at the end clears it.
-  if (Scene.FadeBadge && level == 256) Scene.FadeBadge = 0;
+  // While `FadeBadge` is set (a sprite run just before asked for it) each step shows the day
+  // badge; the step at the end clears it.
+  if (Scene.FadeBadge) {
+    DrawDayBadge(false);
+    if (level == 256) Scene.FadeBadge = 0;
+  }
   if (!notified) NotifySwitchChanged(Interpreter.LastSwitchIndex);
 }
 

@@ -11,7 +11,7 @@
 namespace lume::script {
 
 // Every table of the script engine as before the first package load (zeroed package, no wait,
-// empty history, black colours, empty scene), and no switch watch.
+// empty history, black colours, empty scene), and no switch watch or control bar.
 void ResetState();
 
 }  // namespace lume::script

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "script/colour_settings.h"
+#include "script/control_bar_calls.h"
 #include "script/history.h"
 #include "script/script.h"
 #include "script/scene.h"
@@ -16,6 +17,7 @@ MenuState Menu;
 HistoryState History;
 ColourSettingsTable ColourSettings;
 SceneState Scene;
+ControlBarCalls ControlBar;
 
 void PackageTables::reset() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 void InterpreterState::reset() { *this = InterpreterState{}; }
@@ -32,6 +34,7 @@ void ResetState() {
   ColourSettings.reset();
   Scene.reset();
   SwitchWatch = nullptr;
+  ControlBar = {};
 }
 
 }  // namespace lume::script

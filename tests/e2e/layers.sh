@@ -5,19 +5,24 @@ source "$(dirname "$0")/lib.sh"
 commands="$LUME_BIN/../compile_commands.json"
 [ -f "$commands" ] || fail "no compile_commands.json beside $LUME_BIN"
 
-# One header of each folder, and the folders each one sees (its own and the layers it uses).
+# Each layer: one of its sources, one of its headers, and the layers it sees (its own and those
+# it uses). save/ and screens/ hold two layers each.
+declare -A source=([core]=core/shell_state.cpp [res]=res/menus.cpp [gfx]=gfx/blit.cpp [sound]=sound/channels.cpp
+  [save]=save/system_files.cpp [buttons]=screens/button_table.cpp [script]=script/interpreter.cpp
+  [screens]=screens/title_menu.cpp [app]=app/frame_loop.cpp)
 declare -A header=([core]=core/core.h [res]=res/menus.h [gfx]=gfx/gfx.h [sound]=sound/sound.h [save]=save/save.h
-  [script]=script/script.h [screens]=screens/screens.h [app]=app/app.h)
+  [buttons]=screens/buttons.h [script]=script/script.h [screens]=screens/screens.h [app]=app/app.h)
 declare -A sees=([core]="core" [res]="res" [gfx]="core gfx" [sound]="core sound" [save]="core save"
-  [script]="core res gfx sound save script" [screens]="core res gfx sound save script screens"
-  [app]="core res gfx sound save script screens app")
+  [buttons]="core gfx buttons" [script]="core res gfx sound save buttons script"
+  [screens]="core res gfx sound save buttons script screens"
+  [app]="core res gfx sound save buttons script screens app")
 
-# The -I flags the build uses for a source file of the folder.
+# The -I flags the build uses for a source file.
 include_flags() {
-  python3 - "$commands" "$LUME_SOURCE/$1/" <<'PY'
+  python3 - "$commands" "$LUME_SOURCE/$1" <<'PY'
 import json, shlex, sys
 for entry in json.load(open(sys.argv[1])):
-    if entry["file"].startswith(sys.argv[2]):
+    if entry["file"] == sys.argv[2]:
         words = shlex.split(entry["command"])
         print(" ".join(w for w in words if w.startswith("-I")))
         break
@@ -29,8 +34,8 @@ finds() {
 }
 
 for folder in "${!sees[@]}"; do
-  flags=$(include_flags "$folder")
-  [ -n "$flags" ] || fail "no compile command for a source of $folder/"
+  flags=$(include_flags "${source[$folder]}")
+  [ -n "$flags" ] || fail "no compile command for ${source[$folder]}"
   for target in "${!header[@]}"; do
     if [[ " ${sees[$folder]} " == *" $target "* ]]; then
       finds "$flags" "${header[$target]}" || fail "$folder/ cannot include ${header[$target]}, which it uses"
@@ -40,6 +45,6 @@ for folder in "${!sees[@]}"; do
   done
 done
 # The platform layer sees only itself.
-flags=$(include_flags platform)
+flags=$(include_flags platform/platform.cpp)
 finds "$flags" core/core.h && fail "platform/ can include core/core.h"
 echo "layers hold"

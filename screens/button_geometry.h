@@ -1,0 +1,44 @@
+// Every button geometry of the program in one table, numbered: a button record names its
+// geometry by that number, which a save game keeps. Each screen's geometries are a run of the
+// table starting at its own first number.
+#pragma once
+
+#include <cstdint>
+
+namespace lume::screens {
+
+struct Point32 {
+  int32_t x = 0;
+  int32_t y = 0;
+};
+
+// A button's size, the source of its picture in the button sheet for each of the four states
+// (normal, hover, pressed, disabled), and its top-left corner on `MainCanvas`.
+struct ButtonGeometry {
+  int32_t width = 0;
+  int32_t height = 0;
+  Point32 source[4];
+  Point32 screen;
+  bool Contains(int32_t x, int32_t y) const {
+    return screen.x <= x && x < screen.x + width && screen.y <= y && y < screen.y + height;
+  }
+};
+
+namespace geometry {
+// The control bar's sixteen records: 0..9 its buttons, then the toggles' pictures.
+inline constexpr int32_t ControlBar = 0;
+inline constexpr int32_t SkipOff = ControlBar + 10;
+inline constexpr int32_t AutoOff = ControlBar + 11;
+inline constexpr int32_t GaugeHidden = ControlBar + 12;
+inline constexpr int32_t SkipOn = ControlBar + 13;
+inline constexpr int32_t AutoOn = ControlBar + 14;
+inline constexpr int32_t GaugeShown = ControlBar + 15;
+// The title menu's six buttons.
+inline constexpr int32_t Title = 16;
+inline constexpr int32_t Count = Title + 6;
+}  // namespace geometry
+
+// The geometry of that number; null when the number names none.
+const ButtonGeometry* GeometryOf(int32_t number);
+
+}  // namespace lume::screens

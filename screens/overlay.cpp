@@ -1,0 +1,48 @@
+// The overlay: a screen opened over the game keeps the game's picture, mode and sounds, and gives
+// them back when it closes.
+#include "core/core.h"
+#include "gfx/gfx.h"
+#include "platform/picture_size.h"
+#include "screens/screens.h"
+#include "script/script.h"
+#include "sound/sound.h"
+
+namespace lume::screens {
+namespace {
+
+void CopyPicture(const gfx::Canvas& from, gfx::Canvas& to) {
+  gfx::Blit(from, to, 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
+}
+
+}  // namespace
+
+void EnterOverlay() {
+  CopyPicture(gfx::MainCanvas(), gfx::ScreenCanvas(7));
+  Screens.OverlayMode = core::Shell.GameMode;
+  sound::PauseAllChannels();
+}
+
+void LeaveOverlay() {
+  gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
+  SetButtonSheet(gfx::PartsCanvas());
+  CopyPicture(gfx::ScreenCanvas(7), gfx::MainCanvas());
+  core::Shell.GameMode = Screens.OverlayMode;
+  ControlBarSetUp();
+  sound::ResumeAllChannels();
+}
+
+void OpenScreenOverGame(int32_t setUpMode, bool returnHere) {
+  script::RevealAll();
+  EnterOverlay();
+  if (returnHere) core::Shell.ReturnMode = core::Shell.GameMode;
+  core::Shell.GameMode = setUpMode;
+  core::InputFlush();
+}
+
+void CloseScreenOverGame(bool toReturnMode) {
+  LeaveOverlay();
+  if (toReturnMode) core::Shell.GameMode = core::Shell.ReturnMode;
+  core::InputFlush();
+}
+
+}  // namespace lume::screens

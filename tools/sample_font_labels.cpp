@@ -44,11 +44,14 @@ bool DrawFontLabels(platform::Picture24& picture, std::span<const FontLabel> lab
   for (int32_t y = 0; y < picture.height; ++y) std::memcpy(canvas.Row(y), picture.Row(y), rowBytes);
   for (size_t n = 0; n < labels.size(); ++n) {
     const FontLabel& label = labels[n];
+    const bool small = label.font == LabelFont::Small;
+    const int32_t cell = small ? gfx::SmallFontHeight : gfx::MediumFontHeight;
     // Every Shift-JIS byte is half a cell wide.
-    const int32_t textWidth = static_cast<int32_t>(texts[n].size()) * gfx::MediumFontHeight / 2;
-    gfx::DrawShadowTextMedium(canvas, label.left + (label.width - textWidth) / 2,
-                              label.top + (label.height - gfx::MediumFontHeight) / 2, texts[n], ColourRefOf(label.ink),
-                              ColourRefOf(label.shadow));
+    const int32_t textWidth = static_cast<int32_t>(texts[n].size()) * cell / 2;
+    const int32_t x = label.left + (label.width - textWidth) / 2;
+    const int32_t y = label.top + (label.height - cell) / 2;
+    const auto draw = small ? gfx::DrawShadowTextSmall : gfx::DrawShadowTextMedium;
+    draw(canvas, x, y, texts[n], ColourRefOf(label.ink), ColourRefOf(label.shadow));
   }
   for (int32_t y = 0; y < picture.height; ++y) std::memcpy(picture.Row(y), canvas.Row(y), rowBytes);
   return true;

@@ -12,6 +12,9 @@
 
 namespace lume::tools {
 
+// The game's two fonts: the medium one (cells 24 high) and the small one (16 high).
+enum class LabelFont { Medium, Small };
+
 struct FontLabel {
   // The box the label is centred in.
   int32_t left = 0;
@@ -21,9 +24,10 @@ struct FontLabel {
   std::string utf8;
   Colour ink;
   Colour shadow;
+  LabelFont font = LabelFont::Medium;
 };
 
-// Draws each label in the medium font over a one-pixel shadow, centred in its box. False with
+// Draws each label in its font over a one-pixel shadow, centred in its box. False with
 // `error` set when no font can be created (the error names the font package to install) or a
 // label has no Shift-JIS form; the picture is then unchanged.
 bool DrawFontLabels(platform::Picture24& picture, std::span<const FontLabel> labels, std::string& error);

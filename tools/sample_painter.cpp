@@ -1,5 +1,7 @@
 #include "tools/sample_painter.h"
 
+#include <cstdlib>
+
 namespace lume::tools {
 namespace {
 
@@ -70,6 +72,14 @@ void Painter::Panel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, 
       if (d > radius) continue;
       bool edge = d > radius - 2 || i < 2 || j < 2 || i >= w - 2 || j >= h - 2;
       Put(x + i, y + j, edge ? border : Mix(top, bottom, static_cast<double>(j) / std::max(1, h - 1)));
+    }
+  }
+}
+
+void Painter::Lozenge(int32_t cx, int32_t cy, int32_t radius, Colour c) {
+  for (int32_t dy = -radius; dy <= radius; ++dy) {
+    for (int32_t dx = -radius; dx <= radius; ++dx) {
+      if (std::abs(dx) + std::abs(dy) <= radius) Put(cx + dx, cy + dy, c);
     }
   }
 }

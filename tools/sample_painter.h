@@ -1,5 +1,5 @@
-// The brush of the sample game's interface sheets: solid fills, rounded gradient panels and a
-// 5 x 7 pixel font on a 24-bit picture, plus the colours the sheets share.
+// The brush of the sample game's interface sheets: solid fills, rounded gradient panels,
+// lozenges and a 5 x 7 pixel font on a 24-bit picture, plus the colours the sheets share.
 #pragma once
 
 #include <algorithm>
@@ -43,6 +43,8 @@ class Painter {
   void Fill(int32_t x, int32_t y, int32_t w, int32_t h, Colour c);
   // A rectangle with rounded corners, a border and a vertical gradient inside.
   void Panel(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, Colour border, Colour top, Colour bottom);
+  // A diamond: the pixels within `radius` steps (across plus down) of the centre.
+  void Lozenge(int32_t cx, int32_t cy, int32_t radius, Colour c);
   // Digits, capitals and "<", ">" in the 5 x 7 font, each pixel a square of `scale`.
   void Text(int32_t x, int32_t y, const std::string& text, int scale, Colour c);
 

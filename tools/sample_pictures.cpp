@@ -1,13 +1,16 @@
 // The sample game's start-up pictures, drawn here in code: "sys\main.tic" (the title picture,
 // 800 x 600, a bitmap file scrambled with the default key) and "sys\ad_flame.TIM" (the sheet of
-// message-window, plate, button, badge and gauge parts on the green key colour).
+// message-window, plate, button, badge and gauge parts on the green key colour, the day label
+// in the game's own font).
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "gfx/tic_format.h"
 #include "tools/img_files.h"
+#include "tools/sample_font_labels.h"
 #include "tools/sample_game.h"
 #include "tools/sample_painter.h"
 #include "tools/sample_pictures.h"
@@ -117,9 +120,47 @@ void Button(Painter& p, int32_t x, int32_t y, int32_t h, int state, const std::s
   p.Text(x + 16 - width / 2 + shift, y + h / 2 - 3 + shift, label, 1, ink);
 }
 
+// The day badge, a plain panel: the day's digits and label are drawn over its middle (badge
+// x 24..108, y 12..44), so its lozenges sit in the margins left and right of them.
+constexpr int32_t BadgeLeft = 64;
+constexpr int32_t BadgeTop = 261;
+constexpr int32_t BadgeWidth = 136;
+constexpr int32_t BadgeHeight = 61;
+constexpr Colour BadgeUpper{70, 46, 110};
+constexpr Colour BadgeLower{36, 24, 64};
+// The ink of the day's digits and label.
+constexpr Colour DayInk{255, 244, 210};
+
+// The badge's colour on its row `row`, as its panel's gradient paints it.
+Colour BadgeColour(int32_t row) { return Mix(BadgeUpper, BadgeLower, static_cast<double>(row) / (BadgeHeight - 1)); }
+
+void DayBadge(Painter& p) {
+  p.Panel(BadgeLeft, BadgeTop, BadgeWidth, BadgeHeight, 12, Frame, BadgeUpper, BadgeLower);
+  p.Lozenge(BadgeLeft + 14, BadgeTop + 30, 4, DayInk);
+  p.Lozenge(BadgeLeft + BadgeWidth - 15, BadgeTop + 30, 4, DayInk);
+}
+
+// The day label "日目", 40 x 28 at (400, 260) on the key colour, drawn at badge (68, 16). The
+// small font's text is laid over the badge colours it will lie on, so its antialiased edges
+// blend into the badge and not into the key; what the text leaves untouched is keyed again.
+bool DayLabel(Painter& p, std::string& error) {
+  const int32_t left = 400, top = 260, width = 40, height = 28, badgeRow = 16;
+  for (int32_t j = 0; j < height; ++j) p.Fill(left, top + j, width, 1, BadgeColour(badgeRow + j));
+  const FontLabel label{left, top, width, height, "日目", DayInk, {36, 20, 62}, LabelFont::Small};
+  if (!DrawFontLabels(p.Picture(), std::span(&label, 1), error)) return false;
+  for (int32_t j = 0; j < height; ++j) {
+    const Colour under = BadgeColour(badgeRow + j);
+    for (int32_t i = 0; i < width; ++i) {
+      const Colour c = p.Get(left + i, top + j);
+      if (c.r == under.r && c.g == under.g && c.b == under.b) p.Put(left + i, top + j, Key);
+    }
+  }
+  return true;
+}
+
 // The parts sheet. Where each part sits is what the message window, menus, control bar, day
-// badge and gauge read from it.
-platform::Picture24 PartsSheet() {
+// badge and gauge read from it. False with `error` set when the day label's font is missing.
+bool PartsSheet(platform::Picture24& sheet, std::string& error) {
   Painter p(800, 600);
   p.Fill(0, 0, 800, 600, Key);
   // The message window (0, 0, 750, 132): a translucent text panel, and over its top left corner
@@ -151,10 +192,9 @@ platform::Picture24 PartsSheet() {
   p.Panel(96, 427, 296, 40, 10, {150, 150, 156}, {96, 96, 104}, {60, 60, 66});
   // Day badge (its last row, the first of the choice plates, stays the plate's), digits and
   // the day label.
-  p.Panel(64, 261, 136, 61, 12, Frame, {70, 46, 110}, {36, 24, 64});
-  p.Text(82, 268, "DAY", 2, {250, 236, 246});
-  for (int digit = 0; digit < 10; ++digit) p.Text(200 + 20 * digit + 3, 260 + 4, std::string(1, static_cast<char>('0' + digit)), 3, {255, 244, 210});
-  p.Text(400 + 4, 260 + 10, "DAY", 2, {255, 244, 210});
+  DayBadge(p);
+  for (int digit = 0; digit < 10; ++digit) p.Text(200 + 20 * digit + 3, 260 + 4, std::string(1, static_cast<char>('0' + digit)), 3, DayInk);
+  if (!DayLabel(p, error)) return false;
   // Gauge frame and its bars at five levels.
   p.Panel(420, 132, 256, 40, 8, Frame, {34, 28, 62}, {22, 18, 44});
   const Colour levels[5] = {{80, 180, 255}, {90, 220, 170}, {240, 220, 90}, {250, 150, 70}, {240, 70, 90}};
@@ -163,16 +203,21 @@ platform::Picture24 PartsSheet() {
       p.Fill(416 + 24 * bar + 2, 172 + 16 * level + 2, 20, 12, levels[level]);
     }
   }
-  return std::move(p.Picture());
+  sheet = std::move(p.Picture());
+  return true;
 }
 
 }  // namespace
 
 bool WriteSamplePictures(SampleWriter& writer) {
   std::vector<uint8_t> title = gfx::WriteTic(platform::EncodeBitmap(TitlePicture()), gfx::DefaultTicKey);
+  if (!writer.Write("sys/main.tic", title)) return false;
+  const char* const partsName = "sys/ad_flame.TIM";
+  platform::Picture24 sheet;
+  std::string error;
+  if (!PartsSheet(sheet, error)) return writer.Refuse(partsName, error);
   // A fixed seed keeps the sample game's files the same from build to build.
-  std::vector<uint8_t> parts = TimFileOf(PartsSheet(), 0x1A2B3C4D);
-  return writer.Write("sys/main.tic", title) && writer.Write("sys/ad_flame.TIM", parts);
+  return writer.Write(partsName, TimFileOf(sheet, 0x1A2B3C4D));
 }
 
 }  // namespace lume::tools

@@ -5,6 +5,8 @@
 
 namespace lume::tools {
 
+// Writes the title picture and the parts sheet; refuses the sheet (naming the font package) when
+// the day label's font is missing.
 bool WriteSamplePictures(SampleWriter& writer);
 
 }  // namespace lume::tools

@@ -3,7 +3,6 @@
 // ribbon the menu puts at the foot of the title screen.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ const ButtonLook Looks[3] = {
 };
 constexpr Colour Shadow{36, 20, 62};
 
-void Lozenge(Painter& p, int32_t cx, int32_t cy, int32_t radius, Colour c) {
-  for (int32_t dy = -radius; dy <= radius; ++dy) {
-    for (int32_t dx = -radius; dx <= radius; ++dx) {
-      if (std::abs(dx) + std::abs(dy) <= radius) p.Put(cx + dx, cy + dy, c);
-    }
-  }
-}
-
 // One button: a rounded gradient panel with a lozenge at each end. It leaves a one-pixel margin
 // on every side, which the pressed state sinks into. Returns the box its label is centred in.
 FontLabel TitleButton(Painter& p, int32_t x, int32_t y, const ButtonLook& look, const char* label) {
@@ -57,8 +48,8 @@ FontLabel TitleButton(Painter& p, int32_t x, int32_t y, const ButtonLook& look, 
   const int32_t width = ButtonWidth - 3;
   const int32_t height = ButtonHeight - 3;
   p.Panel(left, top, width, height, 12, look.border, look.top, look.bottom);
-  Lozenge(p, left + 20, top + height / 2, 4, look.ink);
-  Lozenge(p, left + width - 21, top + height / 2, 4, look.ink);
+  p.Lozenge(left + 20, top + height / 2, 4, look.ink);
+  p.Lozenge(left + width - 21, top + height / 2, 4, look.ink);
   return {left, top, width, height, label, look.ink, Shadow};
 }
 

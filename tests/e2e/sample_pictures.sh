@@ -1,13 +1,36 @@
 # The sample game starts on its title picture: "sys\main.tic" and "sys\ad_flame.TIM" load
-# without a box, and the first frame shows main.tic as lume-tool decodes it.
+# without a box, the first frame shows main.tic as lume-tool decodes it, and the title menu is
+# drawn over it.
 source "$(dirname "$0")/lib.sh"
 build_sample
-run_headless --ticks 1 --shot 1:"$WORK/shot.png" --trace "$WORK/trace.jsonl"
+run_headless --ticks 60 --shot 1:"$WORK/shot.png" --shot 60:"$WORK/menu.png" --trace "$WORK/trace.jsonl"
 boxes=$(trace_kind "$WORK/trace.jsonl" messagebox)
 [ -z "$boxes" ] || fail "start-up showed a box: $boxes"
 "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/main.tic" "$WORK/main.png" || fail "main.tic does not decode"
 cmp -s "$WORK/shot.png" "$WORK/main.png" || fail "the first frame is not main.tic"
+# The title script composes main.tic into the scene the menu is drawn over: away from the
+# buttons (left) and the caption (bottom), the menu's screen is main.tic.
+for area in 800x230+0+0 280x600+520+0; do
+  convert "$WORK/main.png" -crop "$area" +repage "$WORK/main-area.png"
+  convert "$WORK/menu.png" -crop "$area" +repage "$WORK/menu-area.png"
+  [ "$(compare -metric AE "$WORK/main-area.png" "$WORK/menu-area.png" null: 2>&1)" = 0 ] ||
+    fail "the title menu is not over the title picture in $area"
+done
+
 "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/ad_flame.TIM" "$WORK/parts.png" || fail "ad_flame.TIM does not decode"
+# Prints the pixels of the WxH+X+Y area of the parts sheet, "x,y: (r,g,b)  #RRGGBB ..." a line.
+parts_pixels() { convert "$WORK/parts.png" -crop "$1" +repage -depth 8 txt:- | tail -n +2; }
+# The day badge (136 x 62 at (64, 261)) is a plain panel where the day's digits and label go
+# over it, badge x 24..108, y 12..44: there, each row is one colour.
+rows=$(parts_pixels 84x32+88+273 | awk '{split($1, p, /[,:]/); if (!((p[2], $3) in seen)) {seen[p[2], $3] = 1; n[p[2]]++}}
+  END {for (y in n) if (n[y] > 1) printf "%d ", y + 12}')
+[ -z "$rows" ] || fail "the day badge has something drawn where the day goes, badge rows $rows"
+# The day label (40 x 28 at (400, 260)) is text on the key colour whose antialiased edges blend
+# into the badge's colours (green below red), not into the key's green.
+read -r ink greenish < <(parts_pixels 40x28+400+260 | awk '$3 != "#00FF00" {ink++; gsub(/[()]/, "", $2); split($2, c, ",")
+  if (c[2] > c[1]) greenish++} END {print ink + 0, greenish + 0}')
+[ "$ink" -ge 100 ] || fail "the day label has only $ink pixels of text"
+[ "$greenish" = 0 ] || fail "the day label has $greenish pixels blended with the key colour"
 
 # The title menu's sheet: 800 x 600 on the green key, button i in state j the 240 x 48 box at
 # (240 j, 48 i), the caption 216 x 32 at (0, 288); a button's three states look different.

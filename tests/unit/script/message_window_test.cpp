@@ -12,15 +12,6 @@ namespace {
 
 constexpr uint8_t MessageOp = 0x27, MessageEndOp = 0x29, HideOp = 0x2C, EndOp = 0x7E;
 
-// A message instruction with its lines, then ")" and the end.
-Code Message(int32_t number, const std::string& speaker, const std::vector<std::string>& lines) {
-  Code code;
-  code.Op(MessageOp).Int(number).Str(speaker).Byte(static_cast<uint8_t>(lines.size()));
-  for (const std::string& line : lines) code.Str(line);
-  code.Op(MessageEndOp).Op(EndOp);
-  return code;
-}
-
 std::string EntryLine(int entry, int line) { return History.Table.Entries[entry].Lines[line].data(); }
 
 class MessageWindowTest : public WindowTest {

@@ -3,6 +3,9 @@
 // the frame step runs them (one tick, then the interpreter).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/app.h"
 #include "gfx/gfx.h"
 #include "script/colour_settings.h"
@@ -29,6 +32,15 @@ inline constexpr Bgr TintedScene = {20, 40, 60};
 // picture is a one-pixel frame around the marker colour, and each plate, filled with a colour
 // of its own (`PlateColour`), the same in every state but for its blue byte, the state's number.
 inline Bgr PlateColour(int plate) { return {static_cast<uint8_t>(plate), 90, 160}; }
+
+// A message instruction (0x27) with its lines, then ")" and the end ("~").
+inline Code Message(int32_t number, const std::string& speaker, const std::vector<std::string>& lines) {
+  Code code;
+  code.Op(0x27).Int(number).Str(speaker).Byte(static_cast<uint8_t>(lines.size()));
+  for (const std::string& line : lines) code.Str(line);
+  code.Op(0x29).Op(0x7E);
+  return code;
+}
 
 class WindowTest : public ScriptTest {
  protected:

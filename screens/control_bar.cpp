@@ -29,17 +29,16 @@ enum ControlButton : int32_t {
   GaugeToggle = 12,
 };
 
-script::InterpreterState& Vm() { return script::Interpreter; }
 bool InGame() { return core::Shell.GameMode == core::mode::Game; }
 bool HistoryCanGoForward() { return !script::AtNewestEntry() && script::History.Table.Count > 0; }
 
 void SkipOff() {
-  Vm().SkipMode = 0;
+  script::Interpreter.SkipMode = 0;
   SetButtonPicture(SkipToggle, geometry::SkipOff);
 }
 
 void AutoOff() {
-  Vm().AutoMode = 0;
+  script::Interpreter.AutoMode = 0;
   SetButtonPicture(AutoToggle, geometry::AutoOff);
 }
 
@@ -63,8 +62,8 @@ void PageForward(bool toNewest) {
 }
 
 void ToggleSkip() {
-  Vm().SkipMode = !Vm().SkipMode;
-  if (!Vm().SkipMode) {
+  script::Interpreter.SkipMode = !script::Interpreter.SkipMode;
+  if (!script::Interpreter.SkipMode) {
     SetButtonPicture(SkipToggle, geometry::SkipOff);
     return;
   }
@@ -74,8 +73,8 @@ void ToggleSkip() {
 }
 
 void ToggleAuto() {
-  Vm().AutoMode = !Vm().AutoMode;
-  if (!Vm().AutoMode) {
+  script::Interpreter.AutoMode = !script::Interpreter.AutoMode;
+  if (!script::Interpreter.AutoMode) {
     SetButtonPicture(AutoToggle, geometry::AutoOff);
     return;
   }
@@ -84,8 +83,8 @@ void ToggleAuto() {
 }
 
 void ToggleGauge() {
-  Vm().GaugeVisible = !Vm().GaugeVisible;
-  SetButtonPicture(GaugeToggle, Vm().GaugeVisible ? geometry::GaugeShown : geometry::GaugeHidden);
+  script::Interpreter.GaugeVisible = !script::Interpreter.GaugeVisible;
+  SetButtonPicture(GaugeToggle, script::Interpreter.GaugeVisible ? geometry::GaugeShown : geometry::GaugeHidden);
   script::DrawGauge(true);
 }
 
@@ -111,15 +110,15 @@ int32_t ApplyKeys(int32_t clicked) {
 void ControlBarSetUp() {
   ClearButtons();
   for (int32_t record = 0; record < SkipToggle; ++record) AddButton(geometry::ControlBar + record, LayerBackground);
-  AddButton(Vm().SkipMode ? geometry::SkipOn : geometry::SkipOff, LayerBackground);
+  AddButton(script::Interpreter.SkipMode ? geometry::SkipOn : geometry::SkipOff, LayerBackground);
   if (!script::CurrentMessageRead()) {
     // An unread message cannot be skipped: the button shows disabled.
-    Vm().SkipMode = 0;
+    script::Interpreter.SkipMode = 0;
     SetButtonPicture(SkipToggle, geometry::SkipOff);
     ButtonTable.Records[SkipToggle].restState = Disabled;
   }
-  AddButton(Vm().AutoMode ? geometry::AutoOn : geometry::AutoOff, LayerBackground);
-  AddButton(Vm().GaugeVisible ? geometry::GaugeShown : geometry::GaugeHidden, LayerBackground);
+  AddButton(script::Interpreter.AutoMode ? geometry::AutoOn : geometry::AutoOff, LayerBackground);
+  AddButton(script::Interpreter.GaugeVisible ? geometry::GaugeShown : geometry::GaugeHidden, LayerBackground);
   RefreshControlBar();
 }
 

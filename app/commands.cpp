@@ -5,7 +5,7 @@
 #include "platform/ui.h"
 #include "res/menus.h"
 #include "screens/screens.h"
-#include "script/animation.h"
+#include "script/cells.h"
 #include "script/script.h"
 #include "sound/sound.h"
 
@@ -16,7 +16,7 @@ namespace {
 void LeaveScript(int32_t mode) {
   sound::PauseAllChannels();
   core::Shell.GameMode = mode;
-  script::ResetAnimationSlots();
+  script::ClearAllCellSlots();
 }
 
 }  // namespace

@@ -61,4 +61,12 @@ void ShadowColour(const Operands& ops);
 void ChoiceInstruction(const Operands& ops);
 void MapInstruction(const Operands& ops);
 
+// The cell slots of the layers.
+void DefineCellsInstruction(const Operands& ops);
+void ShowCellInstruction(const Operands& ops);
+void AppendFrameInstruction(const Operands& ops);
+void StartCellsInstruction(const Operands& ops);
+void StopCellsInstruction(const Operands& ops);
+void ClearCellsInstruction(const Operands& ops);
+
 }  // namespace lume::script

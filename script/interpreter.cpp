@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "script/bytecode.h"
+#include "script/cells.h"
 #include "script/colour_settings.h"
 #include "script/handlers.h"
 #include "script/history.h"
@@ -97,7 +98,7 @@ int StepWaitState() {
 
 int RunScriptFrame() {
   Interpreter.EndOfFrame = FrameEnd::None;
-  // The scene driver's cell-slot step runs here first, once the scene driver exists.
+  AnimationDriverStep();
   if (core::Ticks.WaitCountdown.load() != 0) return 1;
   if (StepWaitState()) return 1;
   const uint32_t budget = Interpreter.InstructionBudget;

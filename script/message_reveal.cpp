@@ -4,9 +4,11 @@
 
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "script/cells.h"
 #include "script/colour_settings.h"
 #include "script/history.h"
 #include "script/message.h"
+#include "script/scene.h"
 #include "sound/sound.h"
 
 namespace lume::script {
@@ -38,9 +40,9 @@ void SoundEscape(char escape, int32_t digit) {
 }
 
 // Runs the escape at `at` and returns the bytes it takes. "#" d stops and "$" d replays effect
-// d; "%", "<" and ">" with three digits show a cell, stop or start a cell slot of a layer: they
-// act on the scene driver's cell slots, which have no slots yet, so for now they are consumed
-// without effect.
+// d; "%" l s c shows cell c of slot s of layer l (and rebuilds the scene), "<" l s c stops that
+// slot on cell c (-1: the picture stays), ">" l s m starts it in mode m with its own rest cell.
+// An escape cut short by the end of its line reads its missing digits as -1.
 int32_t RunEscape(const char* at) {
   const char escape = at[0];
   if (escape == '#' || escape == '$') {
@@ -48,7 +50,19 @@ int32_t RunEscape(const char* at) {
     SoundEscape(escape, bytes > 1 ? Digit(at[1]) : -1);
     return bytes;
   }
-  return EscapeBytesIn(at, 4);
+  const int32_t bytes = EscapeBytesIn(at, 4);
+  int32_t digits[3] = {-1, -1, -1};
+  for (int32_t k = 1; k < bytes; ++k) digits[k - 1] = Digit(at[k]);
+  const int32_t slot = CellSlotOf(digits[0], digits[1]);
+  if (escape == '%') {
+    ShowCell(slot, digits[2]);
+    RedrawSprites();
+  } else if (escape == '<') {
+    StopCellSlot(slot, digits[2]);
+  } else if (slot >= 0) {
+    StartCellSlot(slot, digits[2], CellSlots.Slots[static_cast<size_t>(slot)].RestCell);
+  }
+  return bytes;
 }
 
 bool IsEscape(char c) { return c == '#' || c == '$' || c == '%' || c == '<' || c == '>'; }

@@ -1,5 +1,6 @@
 // Mode changes and waits.
 #include "core/core.h"
+#include "script/cells.h"
 #include "script/guards.h"
 #include "script/handlers.h"
 #include "sound/sound.h"
@@ -25,7 +26,7 @@ void SlotMachine(const Operands& ops) {
 void EndReplay(const Operands&) {
   if (core::Shell.GameMode != core::mode::ExtraScript) return;
   sound::PauseAllChannels();
-  // The 52 cell slots are cleared by the scene driver's issue.
+  ClearAllCellSlots();
   switch (core::Shell.ExtraKind) {
     case core::extra::GiftBox: core::Shell.GameMode = core::mode::GiftBoxSetUp; break;
     case core::extra::EventReplay: core::Shell.GameMode = core::mode::EventReplaySetUp; break;

@@ -22,7 +22,6 @@ constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nu
   return {code, name, Kinds.text, pending, &Execute<Kinds, Run, EndsFrame>};
 }
 
-constexpr const char* Cells = "scene driver (cell slots)";
 constexpr const char* Events = "event replay screen";
 constexpr const char* CgTable = "system files (CG table)";
 
@@ -52,15 +51,15 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"VVVVVVV", LayerBlit>(0x37, "LayerBlit"),
     Op<"VVVVVVVVVV", LayerBlitKeyed>(0x38, "LayerBlitKeyed"),
     Op<"VVVVVVVVVVV", LayerBlitAlpha>(0x39, "LayerBlitAlpha"),
-    Op<"VS", LoadLayer>(0x3A, "LoadLayer", "scene driver: the layer's cell slots cleared"),
+    Op<"VS", LoadLayer>(0x3A, "LoadLayer"),
     Op<"VVVVVV", MosaicIn, Ends>(0x3B, "MosaicIn"),
     Op<"VVVVVV", MosaicOut, Ends>(0x3C, "MosaicOut"),
     Op<"WIV", SwCalc>(0x3D, "SwCalc"),
     Op<"VVVVVVVVVV", LayerBlitShadow>(0x3E, "LayerBlitShadow"),
     Op<"VVVVVVV", SetShadow>(0x3F, "SetShadow"),
-    Op<"VVVVVVVVVV", Pending>(0x40, "DefineCells", Cells),
-    Op<"VVVVVVVVVV", Pending>(0x41, "DefineCells2", Cells),
-    Op<"VVVVV", Pending>(0x42, "ShowCell", Cells),
+    Op<"VVVVVVVVVV", DefineCellsInstruction>(0x40, "DefineCells"),
+    Op<"VVVVVVVVVV", DefineCellsInstruction>(0x41, "DefineCells2"),
+    Op<"VVVVV", ShowCellInstruction>(0x42, "ShowCell"),
     Op<"BVV", SlideIn, Ends>(0x43, "SlideIn"),
     Op<"BVV", SlideOut, Ends>(0x44, "SlideOut"),
     Op<"SV", PlayMusic>(0x45, "PlayMusic"),
@@ -81,15 +80,15 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"VVV", ShadowColour>(0x55, "ShadowColour"),
     Op<"I", Pending>(0x56, "EventSet", Events),
     Op<"I", Pending>(0x57, "EventSet2", Events),
-    Op<"", EndReplay>(0x58, "EndReplay", "scene driver: cell slots cleared"),
+    Op<"", EndReplay>(0x58, "EndReplay"),
     Op<"W", Pending>(0x59, "ExEventSet", Events),
     Op<"I", Pending>(0x5A, "CgSet", CgTable),
     Op<"I", Pending>(0x5B, "CgSet2", CgTable),
     Op<"", NoOperation>(0x5C, "Nop2"),
-    Op<"VVVV", Pending>(0x5D, "AppendFrame", Cells),
-    Op<"VVVV", Pending>(0x5E, "StartCells", Cells),
-    Op<"VVV", Pending>(0x5F, "StopCells", Cells),
-    Op<"VV", Pending>(0x60, "ClearCells", Cells),
+    Op<"VVVV", AppendFrameInstruction>(0x5D, "AppendFrame"),
+    Op<"VVVV", StartCellsInstruction>(0x5E, "StartCells"),
+    Op<"VVV", StopCellsInstruction>(0x5F, "StopCells"),
+    Op<"VV", ClearCellsInstruction>(0x60, "ClearCells"),
     Op<"W", SetGlobalFlag>(0x61, "SetGlobalFlag"),
     Op<"W", MapInstruction, Ends>(0x62, "Map"),
     Op<"W", SlotMachine, Ends>(0x63, "SlotMachine", "slot machine screen: its entry (canvases kept, return mode, sounds paused)"),
@@ -104,7 +103,7 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"", CrossFadeKeep>(0x6C, "CrossFadeKeep"),
     Op<"V", CrossFadeStep, Ends>(0x6D, "CrossFadeStep"),
     Op<"", SceneFromScreen>(0x6E, "SceneFromScreen"),
-    Op<"", HideSprites>(0x6F, "HideSprites", "scene driver: every cell slot cleared"),
+    Op<"", HideSprites>(0x6F, "HideSprites"),
     Op<"VVVVVVVVVV", SpriteSetup>(0x70, "SpriteSetup"),
     Op<"VVVVVV", SpriteFadeIn>(0x71, "SpriteFadeIn"),
     Op<"VVVV", SpriteFadeOut>(0x72, "SpriteFadeOut"),

@@ -4,6 +4,7 @@
 
 #include "gfx/picture_load.h"
 #include "script/bytecode.h"
+#include "script/cells.h"
 #include "script/operands.h"
 #include "script/scene_canvases.h"
 
@@ -19,6 +20,7 @@ using scene::LowByte;
 void LoadLayer(const Operands& ops) {
   int32_t layer = ops.value[0];
   if (!IsLayer(layer)) return;
+  ClearLayerCellSlots(layer);
   Scene.Sprites[layer].State = 0;
   auto& name = Scene.LayerFileNames[layer];
   size_t length = CopyText(name, ops.text[0]);

@@ -3,6 +3,7 @@
 // once "s" runs them.
 #include <algorithm>
 
+#include "script/cells.h"
 #include "script/day_badge.h"
 #include "script/message.h"
 #include "script/operands.h"
@@ -77,6 +78,7 @@ void HideSprites(const Operands&) {
     s.Depth = -1;
     s.State = 0;
   }
+  ClearAllCellSlots();
   scene::CopyWhole(Composed(), Stage());
 }
 

@@ -2,6 +2,7 @@
 // load overwrites them in place and a save-game restore wholesale.
 #include <cstring>
 
+#include "script/cells.h"
 #include "script/colour_settings.h"
 #include "script/control_bar_calls.h"
 #include "script/history.h"
@@ -18,6 +19,7 @@ HistoryState History;
 ColourSettingsTable ColourSettings;
 SceneState Scene;
 ControlBarCalls ControlBar;
+CellSlotTables CellSlots;
 
 void PackageTables::reset() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 void InterpreterState::reset() { *this = InterpreterState{}; }
@@ -35,6 +37,7 @@ void ResetState() {
   Scene.reset();
   SwitchWatch = nullptr;
   ControlBar = {};
+  CellSlots.reset();
 }
 
 }  // namespace lume::script

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# CPU of the real window under Xvfb at the front door: the title menu at rest (the pointer still,
+# away from the buttons) and the first page of the story complete and waiting for a click (its
+# voice over, the pointer still on the scene), reached with real clicks. Each state is waited for
+# until the window shows what the headless program shows there.
+# Usage: tests/bench/measure_front_door.sh [BUILD_DIR]   (prints one line per figure)
+source "$(dirname "$0")/window_bench_lib.sh" "${1:-build}"
+
+# The headless program's pictures of the two states: the title menu's tick from the trace.
+"$bin/lume" --headless --seed 1 --ticks 600 --trace "$work/title.jsonl" "$work/game"
+T=$(python3 -c 'import json,sys
+for e in map(json.loads, open(sys.argv[1])):
+    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$work/title.jsonl")
+[ -n "$T" ] || { echo "the title menu never ran" >&2; exit 1; }
+printf '1 move 600 100\n%s click 160 261\n' $((T + 4)) >"$work/reference.txt"
+"$bin/lume" --headless --seed 1 --ticks $((T + 400)) --events "$work/reference.txt" \
+  --shot "$((T + 2)):$work/title.png" --shot "$((T + 400)):$work/page.png" "$work/game"
+
+start_lume
+id=
+for _ in $(seq 100); do
+  id=$(xwininfo -root -tree | awk '/"ORCHID LUME": / {print $1; exit}')
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "$id" ] || { echo "the game window did not appear" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$id")"
+
+# wait_for REFERENCE WxH+X+Y: until the window shows that region of the reference (60 s at most).
+wait_for() {
+  local size=${2%%+*} at=${2#*+}
+  convert "$1" -crop "$2" +repage "$work/want.png"
+  for _ in $(seq 300); do
+    import -window root -crop "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$work/got.png"
+    [ "$({ compare -metric AE "$work/want.png" "$work/got.png" null: 2>&1 || true; } | cut -d' ' -f1)" = 0 ] && return 0
+    sleep 0.2
+  done
+  echo "the window never showed $(basename "$1" .png)" >&2
+  exit 1
+}
+
+xdotool mousemove $((X + 600)) $((Y + 100))
+wait_for "$work/title.png" 240x328+40+237
+sleep 1
+a=$(cpu)
+sleep 10
+b=$(cpu)
+echo "title menu at rest (10 s): $(share "$a" "$b" 10)"
+
+xdotool mousemove $((X + 160)) $((Y + 261)) click 1
+wait_for "$work/page.png" 750x132+25+460
+sleep 1
+c=$(cpu)
+sleep 15
+d=$(cpu)
+echo "first page waiting at rest (15 s): $(share "$c" "$d" 15)"
+stop_lume

@@ -73,8 +73,10 @@ int RunMessageLoop() {
       if (!TranslateAccelerator(message)) platform::DispatchMessage(message);
     } else if (!core::Shell.WindowActive) {
       platform::WaitMessage();
-    } else if (FrameStep() < 0) {
-      return -1;
+    } else {
+      const int result = FrameStep();
+      platform::RecordLogicStepEnd();
+      if (result < 0) return -1;
     }
     platform::SleepMilliseconds(5);
   }

@@ -11,6 +11,7 @@ struct RecorderState {
   std::FILE* file = nullptr;
   bool (*tickPending)() = nullptr;
   uint32_t lastStepTick = 0;
+  bool inStep = false;
   Point lastCursor{-100000, -100000};
   bool minimised = false;
 };
@@ -51,6 +52,7 @@ bool StartRecording(const std::string& path, bool (*tickPending)()) {
 bool Recording() { return g_recorder.file != nullptr; }
 
 uint32_t RecordingStamp() {
+  if (g_recorder.inStep) return g_recorder.lastStepTick;
   Backend& backend = ActiveBackend();
   // The count and the flag must come from the same moment between two ticks.
   for (;;) {
@@ -114,8 +116,11 @@ void RecordLogicStep() {
     RecordLine(g_recorder.lastStepTick + 1, "late " + std::to_string(tick - g_recorder.lastStepTick - 1));
   }
   g_recorder.lastStepTick = tick;
+  g_recorder.inStep = true;
   RecordCursor(tick);
 }
+
+void RecordLogicStepEnd() { g_recorder.inStep = false; }
 
 void StopRecording() {
   if (g_recorder.file) {

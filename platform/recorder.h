@@ -19,8 +19,11 @@ uint32_t RecordingStamp();
 void RecordLine(uint32_t tick, const std::string& line);
 // A message that came from the player (not one the program posted itself).
 void RecordInput(const Message& message);
-// A logic step begins: records the ticks it was late by, and where the pointer is.
+// A logic step begins: records the ticks it was late by, and where the pointer is. Until it ends,
+// what the step asks of the player (a box, a menu, a dialog) is stamped with its own tick, since
+// a replay must have the answer queued by the time that step runs.
 void RecordLogicStep();
+void RecordLogicStepEnd();
 void StopRecording();
 
 }  // namespace lume::platform

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "tools/sample_characters.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
@@ -45,6 +46,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSamplePictures(writer);
   ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleScenePictures(writer);
+  ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleScripts(writer);
   return ok;

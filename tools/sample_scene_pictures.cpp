@@ -1,104 +1,17 @@
 // The sample game's scene pictures, drawn here in code: three backgrounds ("bg\room.TIM", the
 // morning room of the house by the lake; "bg\lakeside.TIM", the lake in the morning mist with
-// the lighthouse; "bg\lighthouse.TIM", the lighthouse at dusk), the two characters standing on
-// the green key colour ("chara\mina.TIM", "chara\ren.TIM", 240 x 440) and the shape of the
-// shaped wipes ("bg\wipe_shape.TIM": white under a wavy line).
+// the lighthouse; "bg\lighthouse.TIM", the lighthouse at dusk) and the shape of the shaped
+// wipes ("bg\wipe_shape.TIM": white under a wavy line).
+#include "tools/sample_scene_pictures.h"
+
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "tools/img_files.h"
-#include "tools/sample_game.h"
-#include "tools/sample_scene_pictures.h"
+#include "tools/sample_sketch.h"
 
 namespace lume::tools {
 namespace {
-
-struct Rgb {
-  double r = 0, g = 0, b = 0;
-};
-
-Rgb Lerp(Rgb a, Rgb b, double t) {
-  t = std::clamp(t, 0.0, 1.0);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb Scaled(Rgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
-
-using Region = std::function<bool(double x, double y)>;
-
-Region Ellipse(double cx, double cy, double rx, double ry) {
-  return [=](double x, double y) {
-    double u = (x - cx) / rx, v = (y - cy) / ry;
-    return u * u + v * v <= 1.0;
-  };
-}
-
-// Rows top..bottom, centred on cx, half as wide as topHalf at the top and bottomHalf at the bottom.
-Region Trapezoid(double cx, double top, double bottom, double topHalf, double bottomHalf) {
-  return [=](double x, double y) {
-    if (y < top || y > bottom) return false;
-    double half = topHalf + (bottomHalf - topHalf) * (y - top) / (bottom - top);
-    return std::abs(x - cx) <= half;
-  };
-}
-
-Region Box(double left, double top, double right, double bottom) {
-  return [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; };
-}
-
-class Sketch {
- public:
-  Sketch(int32_t width, int32_t height) { picture_.Allocate(width, height); }
-  platform::Picture24& Picture() { return picture_; }
-  int32_t Width() const { return picture_.width; }
-  int32_t Height() const { return picture_.height; }
-
-  Rgb Get(int32_t x, int32_t y) const {
-    const uint8_t* p = picture_.Row(y) + x * 3;
-    return {static_cast<double>(p[2]), static_cast<double>(p[1]), static_cast<double>(p[0])};
-  }
-  void Put(int32_t x, int32_t y, Rgb c) {
-    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
-    uint8_t* p = picture_.Row(y) + x * 3;
-    p[0] = Byte(c.b);
-    p[1] = Byte(c.g);
-    p[2] = Byte(c.r);
-  }
-  void Blend(int32_t x, int32_t y, Rgb c, double amount) {
-    if (x < 0 || y < 0 || x >= picture_.width || y >= picture_.height) return;
-    Put(x, y, Lerp(Get(x, y), c, amount));
-  }
-  // Every pixel: colour(x, y).
-  void Paint(const std::function<Rgb(int32_t, int32_t)>& colour) {
-    for (int32_t y = 0; y < Height(); ++y)
-      for (int32_t x = 0; x < Width(); ++x) Put(x, y, colour(x, y));
-  }
-  // The pixels of the region get shade(x, y).
-  void Fill(const Region& region, const std::function<Rgb(int32_t, int32_t)>& shade) {
-    for (int32_t y = 0; y < Height(); ++y)
-      for (int32_t x = 0; x < Width(); ++x)
-        if (region(x + 0.5, y + 0.5)) Put(x, y, shade(x, y));
-  }
-  void Fill(const Region& region, Rgb colour) {
-    Fill(region, [colour](int32_t, int32_t) { return colour; });
-  }
-  // The region with a hard outline of `width` pixels around it: the characters stand on the
-  // key colour, so their edges are never blended with it.
-  void Outlined(const Region& region, Rgb outline, double width, const std::function<Rgb(int32_t, int32_t)>& shade) {
-    Fill([&](double x, double y) {
-      for (double dx : {-width, 0.0, width})
-        for (double dy : {-width, 0.0, width})
-          if (region(x + dx, y + dy)) return true;
-      return false;
-    }, outline);
-    Fill(region, shade);
-  }
-
- private:
-  static uint8_t Byte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-  platform::Picture24 picture_;
-};
 
 // A small deterministic noise source.
 double Noise(uint32_t x) {
@@ -263,61 +176,6 @@ platform::Picture24 Lighthouse() {
   return std::move(s.Picture());
 }
 
-struct Figure {
-  Rgb hair, hairLine, clothes, clothesDark, clothesLine;
-  bool longHair;
-};
-
-// A character standing on the key colour: hair, body and arms, head, fringe, eyes, cheeks and
-// mouth, outlined in darker shades.
-platform::Picture24 Character(const Figure& f) {
-  Sketch s(240, 440);
-  s.Paint([](int32_t, int32_t) { return Rgb{0, 255, 0}; });
-  const Rgb skin{255, 226, 204}, skinLine{170, 116, 100};
-  if (f.longHair) s.Outlined(Ellipse(120, 160, 80, 124), f.hairLine, 3, [&](int32_t, int32_t y) {
-      return Lerp(f.hair, Scaled(f.hair, 0.8), (y - 40) / 240.0);
-    });
-  auto clothes = [&](int32_t x, int32_t y) {
-    return Lerp(f.clothes, f.clothesDark, (y - 160) / 280.0 + 0.15 * std::sin(x / 14.0));
-  };
-  for (double side : {-1.0, 1.0}) {
-    s.Outlined(Ellipse(120 + side * 62, 256, 17, 74), f.clothesLine, 3, clothes);
-    s.Outlined(Ellipse(120 + side * 64, 336, 11, 13), skinLine, 2, [&](int32_t, int32_t) { return skin; });
-  }
-  s.Outlined(Trapezoid(120, 166, 439, 46, 96), f.clothesLine, 3, clothes);
-  if (f.longHair) {
-    s.Fill(Trapezoid(120, 166, 196, 26, 40), {250, 246, 240});
-    s.Fill(Ellipse(120, 200, 10, 8), {210, 50, 70});
-  } else {
-    s.Fill(Trapezoid(120, 166, 262, 26, 1), {244, 244, 248});
-  }
-  s.Outlined(Box(108, 138, 132, 172), skinLine, 2, [&](int32_t, int32_t) { return skin; });
-  if (!f.longHair) s.Outlined(Ellipse(120, 88, 57, 52), f.hairLine, 3, [&](int32_t, int32_t) { return f.hair; });
-  s.Outlined(Ellipse(120, 104, 50, 55), skinLine, 3, [&](int32_t x, int32_t y) {
-    return Lerp(skin, {240, 200, 180}, std::hypot(x - 110, y - 96) / 70.0);
-  });
-  // The fringe over the forehead.
-  s.Fill([&](double x, double y) {
-    return Ellipse(120, 86, 54, 46)(x, y) && y < 86 + 10 * std::abs(std::sin((x - 120) / 10.0));
-  }, [&](int32_t, int32_t) { return f.hair; });
-  for (double side : {-1.0, 1.0}) {
-    double cx = 120 + side * 20;
-    s.Fill(Ellipse(cx, 110, 7, f.longHair ? 10 : 8), {56, 40, 70});
-    s.Fill(Ellipse(cx + 2, 106, 2.5, 3), {255, 255, 255});
-    s.Fill(Ellipse(cx + side * 8, 126, 9, 4), {250, 180, 180});
-  }
-  s.Fill([](double x, double y) {
-    double u = (x - 120) / 9, v = (y - 131) / 4;
-    double d = u * u + v * v;
-    return y > 131 && d >= 0.55 && d <= 1.0;
-  }, {176, 70, 80});
-  if (f.longHair) {
-    s.Outlined(Ellipse(164, 56, 16, 10), {120, 20, 40}, 2, [](int32_t, int32_t) { return Rgb{220, 50, 76}; });
-    s.Outlined(Ellipse(186, 62, 14, 9), {120, 20, 40}, 2, [](int32_t, int32_t) { return Rgb{220, 50, 76}; });
-  }
-  return std::move(s.Picture());
-}
-
 // White under a wavy line: the columns of the shaped wipes start where the line lies.
 platform::Picture24 WipeShape() {
   Sketch s(800, 600);
@@ -331,14 +189,10 @@ platform::Picture24 WipeShape() {
 }  // namespace
 
 bool WriteSampleScenePictures(SampleWriter& writer) {
-  const Figure mina{{70, 44, 84}, {34, 20, 44}, {244, 160, 190}, {206, 112, 150}, {120, 50, 84}, true};
-  const Figure ren{{122, 80, 48}, {64, 38, 22}, {66, 88, 156}, {40, 56, 112}, {24, 30, 64}, false};
   // Fixed seeds keep the files the same from build to build.
   return writer.Write("bg/room.TIM", TimFileOf(Room(), 0x5C3E0001)) &&
          writer.Write("bg/lakeside.TIM", TimFileOf(Lakeside(), 0x5C3E0002)) &&
          writer.Write("bg/lighthouse.TIM", TimFileOf(Lighthouse(), 0x5C3E0003)) &&
-         writer.Write("chara/mina.TIM", TimFileOf(Character(mina), 0x5C3E0004)) &&
-         writer.Write("chara/ren.TIM", TimFileOf(Character(ren), 0x5C3E0005)) &&
          writer.Write("bg/wipe_shape.TIM", TimFileOf(WipeShape(), 0x5C3E0006));
 }
 

@@ -1,5 +1,4 @@
-// The pictures of the sample game's scenes: backgrounds, characters on the green key and the
-// shape of the shaped wipes.
+// The pictures of the sample game's scenes: backgrounds and the shape of the shaped wipes.
 #pragma once
 
 #include "tools/sample_game.h"

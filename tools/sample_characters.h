@@ -1,0 +1,17 @@
+// The sample game's two characters, "chara/mina.TIM" and "chara/ren.TIM": 320 x 440 pictures on
+// the green key. The figure stands in the left 240 x 440, eyes open and mouth closed; the column
+// to its right holds the cells the game script cuts for blinking and speaking, each drawn from
+// the same figure with its eyes or mouth changed:
+// - eyes, the face's 60 x 24 at (90, 98): open, half-closed, closed, one below the other from
+//   (256, 8);
+// - mouth, the face's 32 x 18 at (104, 124): closed, half-open, open, one below the other from
+//   (256, 96).
+#pragma once
+
+#include "tools/sample_game.h"
+
+namespace lume::tools {
+
+bool WriteSampleCharacters(SampleWriter& writer);
+
+}  // namespace lume::tools

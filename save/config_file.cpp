@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "platform/files.h"
+#include "save/system_file_io.h"
 
 namespace lume::save {
 
@@ -34,8 +35,7 @@ void LoadConfig() {
 }
 
 void SaveConfig() {
-  std::vector<uint8_t> bytes = WriteConfigTable(System.ConfigValues);
-  platform::WriteWholeFile(core::DataPath("data\\sys\\sys.dat"), bytes);
+  WriteSystemFile("data\\sys\\sys.dat", WriteConfigTable(System.ConfigValues));
 }
 
 }  // namespace lume::save

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "save/system_records.h"
+
 namespace lume::save {
 
 inline constexpr int ConfigValueCount = 34;
@@ -15,12 +17,20 @@ inline constexpr int GlobalFlagCount = 10;
 inline constexpr int MessageFlagCount = 40000;
 
 struct SystemTables {
-  std::array<int32_t, ConfigValueCount> ConfigValues{};
-  std::array<int32_t, ConfigValueCount> DefaultConfig{};
+  std::array<int32_t, ConfigValueCount> ConfigValues;
+  std::array<int32_t, ConfigValueCount> DefaultConfig;
   // The script's ten persistent flags, stored at the start of the ".ev" file.
-  std::array<uint8_t, GlobalFlagCount> GlobalFlags{};
+  std::array<uint8_t, GlobalFlagCount> GlobalFlags;
   // One byte per message number: 1 once the message was read to its end ("data\sys\hd.dat").
-  std::array<uint8_t, MessageFlagCount> ReadMessageFlags{};
+  std::array<uint8_t, MessageFlagCount> ReadMessageFlags;
+  std::array<SaveSlotInfo, SaveSlotCount> SaveSlotTable;
+  std::array<EventRecord, EventCount> EventTable;
+  std::array<CgRecord, CgCount> CgTable;
+  // The music room's folder of tracks ("bgm_path.dat") and the extension it puts after a track
+  // name ("bgm_type.dat"), zero-terminated.
+  std::array<char, SystemTextSize> MusicPath;
+  std::array<char, SystemTextSize> MusicType;
+  // Zeroes every table.
   void reset();
 };
 extern SystemTables System;
@@ -31,15 +41,31 @@ void ResetState();
 // The system files' part of the `--state` object: `GlobalFlags` and `ReadMessageFlagsSet`.
 std::string StateJsonFields();
 
+// Clears `ReadMessageFlags`, then reads "data\sys\hd.dat" into them; a file that cannot be
+// opened is written afresh (all zero).
 void LoadReadFlags();
+// Writes `ReadMessageFlags` to "data\sys\hd.dat".
+void SaveReadFlags();
+// Sets every slot of `SaveSlotTable` empty, then reads "data\sys\f.dat" over them; a file that
+// cannot be opened is written afresh.
 void LoadSlotTable();
+// Writes `SaveSlotTable` to "data\sys\f.dat".
+void WriteSlotTable();
+// Reads `GlobalFlags` and `EventTable` from stem + ".ev" and `CgTable` from stem + ".cg", the
+// stem as "sin.dat" holds it now; a missing file is left behind empty.
 void LoadUnlockTables();
+// Writes the ".ev" and ".cg" files whole under the stem "sin.dat" holds now.
+void SaveUnlockTables();
+// Reads "bgm_path.dat" into `MusicPath` and "bgm_type.dat" into `MusicType`.
+void LoadMusicFileInfo();
+// The stem of the game's script package as "sin.dat" holds it (a missing file is left behind
+// empty, and the stem is empty).
+std::string ReadGameStem();
 // Reads "data\sys\default.dat" into `DefaultConfig` and "data\sys\sys.dat" into `ConfigValues`
 // (the defaults when it is missing). The caller builds the volume table before and after, so the
 // channels never play at volumes the configuration does not hold.
 void LoadConfig();
 // Writes `ConfigValues` to "data\sys\sys.dat".
 void SaveConfig();
-void SaveUnlockTables();
 
 }  // namespace lume::save

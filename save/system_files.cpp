@@ -1,12 +1,17 @@
+// The system files' tables and their part of the state dump.
 #include "save/save.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace lume::save {
 
 SystemTables System;
 
-void SystemTables::reset() { *this = SystemTables{}; }
+// The tables are megabytes: zeroed in place rather than assigned from a fresh copy.
+static_assert(std::is_trivially_copyable_v<SystemTables>);
+void SystemTables::reset() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
 void ResetState() { System.reset(); }
 
@@ -21,10 +26,5 @@ std::string StateJsonFields() {
   json += ",\"ReadMessageFlagsSet\":" + std::to_string(set);
   return json;
 }
-
-void LoadReadFlags() {}
-void LoadSlotTable() {}
-void LoadUnlockTables() {}
-void SaveUnlockTables() {}
 
 }  // namespace lume::save

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/picture_size.h"
+#include "save/save.h"
 #include "screens/screen_pictures.h"
 #include "screens/screens.h"
 #include "sound/sound.h"
@@ -28,6 +29,7 @@ constexpr TitleChoice Choices[] = {
 
 void SetupTitleMenu() {
   sound::PauseAllChannels();
+  save::LoadMusicFileInfo();
   LoadButtonSheet("sys\\Title_parts.TIM");
   gfx::Canvas& title = gfx::ScreenCanvas(3);
   // The caption under the menu, part of the title picture from now on.

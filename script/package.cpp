@@ -58,26 +58,6 @@ void FillPackageTable(std::string_view extension, std::span<const uint8_t> bytes
   std::memcpy(table.data(), bytes.data(), bytes.size() < table.size() ? bytes.size() : table.size());
 }
 
-std::string ParseGameStem(std::span<const uint8_t> bytes) {
-  std::string stem;
-  for (size_t i = 0; i < bytes.size() && i < StemSize + 1; ++i) {
-    if (bytes[i] == '\r' || bytes[i] == 0) break;
-    stem += static_cast<char>(bytes[i]);
-  }
-  if (stem.size() > StemSize - 1) stem.resize(StemSize - 1);
-  return stem;
-}
-
-std::string ReadGameStem() {
-  std::array<uint8_t, StemSize + 1> text{};
-  std::string path = core::DataPath("sin.dat");
-  std::optional<size_t> got = platform::ReadFileInto(path, text);
-  if (!got) platform::CreateFileIfMissing(path);
-  std::string stem = ParseGameStem(std::span(text.data(), got.value_or(0)));
-  SetStem(stem);
-  return stem;
-}
-
 int LoadPackage(const std::string& stem) {
   ResetInterpreter();
   SetStem(stem);
@@ -89,7 +69,8 @@ int LoadPackage(const std::string& stem) {
 int LoadGamePackage() {
   Package.PackageStem.fill(0);
   ResetInterpreter();
-  std::string stem = ReadGameStem();
+  std::string stem = save::ReadGameStem();
+  SetStem(stem);
   ReadPackageFiles(stem);
   Interpreter.Ip = 0;
   return 1;

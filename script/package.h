@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "save/save.h"
+
 namespace lume::script {
 
 inline constexpr uint32_t CodeSize = 8'000'000;
@@ -16,7 +18,8 @@ inline constexpr int SwitchCount = 512;
 inline constexpr int LabelCount = 65536;
 inline constexpr int LabelNameCount = 4096;
 inline constexpr int NameTextSize = 64;
-inline constexpr int StemSize = 260;
+// The stem as "sin.dat" gives it, with its terminating zero.
+inline constexpr int StemSize = save::SystemTextSize;
 
 // The sizes read from each package file.
 inline constexpr size_t SwitchFileSize = SwitchCount * 4;
@@ -46,18 +49,11 @@ extern PackageTables Package;
 // The extensions of the five package files, in the order they are read.
 inline constexpr std::array<const char*, 5> PackageExtensions = {".sd", ".sw", ".lb", ".lbn", ".swn"};
 
-// The stem written in "sin.dat": the text before the first carriage return or zero byte of
-// its first 261 bytes. A stem of 260 characters or more does not fit `PackageStem` with its
-// terminating zero and is cut to 259.
-std::string ParseGameStem(std::span<const uint8_t> bytes);
-
 // Loads the package `stem` (relative to the game folder): `ResetInterpreter`, then the files.
 // Returns 1.
 int LoadPackage(const std::string& stem);
-// Loads the package named in "sin.dat". Returns 1.
+// Loads the package named in "sin.dat" (save::ReadGameStem). Returns 1.
 int LoadGamePackage();
-// Reads the stem from "sin.dat" into `PackageStem` and returns it; the package is not touched.
-std::string ReadGameStem();
 
 // Fills the tables from the bytes of one package file (`extension` one of PackageExtensions):
 // the leading entries only, as a short file does. Label names are filled record by record,

@@ -1,4 +1,5 @@
 // Package files: partial fills, the debug name tables, "sin.dat" and missing files.
+#include "save/system_text_files.h"
 #include "script_fixture.h"
 
 namespace lume::script::test {
@@ -21,7 +22,7 @@ TEST_F(PackageTest, GameStemFromSinDat) {
       {"", ""},
       {std::string(300, 'a'), std::string(259, 'a')},  // cut to fit the 260-byte buffer
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseGameStem(Bytes(c.text)), c.stem) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(save::ParseGameStem(Bytes(c.text)), c.stem) << c.text;
 }
 
 TEST_F(PackageTest, ShortSwitchFileLeavesTheOtherSwitches) {

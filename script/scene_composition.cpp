@@ -14,8 +14,8 @@ using scene::Composed;
 using scene::IsLayer;
 using scene::LowByte;
 
-// ":" (layer, file). The layer's cells are cleared (once cell slots exist, by `ClearCellSlot`
-// for its four slots) and its sprite hidden; the name is kept for a save game. A picture that
+// ":" (layer, file). The layer's four cell slots are cleared and its sprite hidden; the name is
+// kept for a save game. A picture that
 // cannot be loaded leaves the canvas as the loader leaves it.
 void LoadLayer(const Operands& ops) {
   int32_t layer = ops.value[0];

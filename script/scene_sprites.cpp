@@ -71,8 +71,7 @@ void DrawAtOnce() {
 
 }  // namespace
 
-// "o": every sprite leaves the stage, and the scene becomes the stage. (The layers' cells are
-// cleared here too, by `ClearCellSlot` for every slot, once cell slots exist.)
+// "o": every sprite leaves the stage and every cell slot is cleared; the scene becomes the stage.
 void HideSprites(const Operands&) {
   for (SpriteRecord& s : Scene.Sprites) {
     s.Depth = -1;

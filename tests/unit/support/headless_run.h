@@ -1,10 +1,12 @@
 // Running the built `lume` headless on a game folder of a test's own: a copy of the sample game
 // (its pictures, sheets and sounds) whose scripts, configuration and files the test replaces,
-// played with scripted events; the `--shot` pictures are read back as canvases.
+// played with scripted events; the `--shot` pictures are read back as canvases, and what it mixed
+// (`--audio-out`) as samples.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -78,9 +80,34 @@ class HeadlessGame {
                           " --trace " + Quoted((folder_ / "trace.jsonl").string()) + " --state " +
                           Quoted((folder_ / "state.json").string());
     for (int tick : shotTicks) command += " --shot " + std::to_string(tick) + ":" + Quoted(ShotPath(tick));
+    if (recordAudio_) command += " --audio-out " + Quoted((folder_ / "audio.wav").string());
     command += " " + Quoted(folder_.string());
     if (std::system(command.c_str()) != 0) return ::testing::AssertionFailure() << "failed: " << command;
     return ::testing::AssertionSuccess();
+  }
+
+  // From the next `Run` on, what the program mixes is recorded; `Audio()` reads it back.
+  void RecordAudio() { recordAudio_ = true; }
+
+  // The recorded samples (left, right interleaved); nothing when the recording is missing or not
+  // the 16-bit stereo 44100 Hz WAVE the program writes.
+  std::optional<std::vector<int16_t>> Audio() const {
+    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile((folder_ / "audio.wav").string());
+    if (!bytes || bytes->size() < 44) return std::nullopt;
+    const uint8_t* b = bytes->data();
+    auto little = [b](size_t at, int size) {
+      uint32_t value = 0;
+      for (int i = size - 1; i >= 0; --i) value = value << 8 | b[at + static_cast<size_t>(i)];
+      return value;
+    };
+    if (std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVEfmt ", 8) != 0 || little(20, 2) != 1 ||
+        little(22, 2) != 2 || little(24, 4) != 44100 || little(34, 2) != 16 || std::memcmp(b + 36, "data", 4) != 0 ||
+        little(40, 4) != bytes->size() - 44) {
+      return std::nullopt;
+    }
+    std::vector<int16_t> samples((bytes->size() - 44) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(little(44 + 2 * i, 2));
+    return samples;
   }
 
   std::string Trace() const { return ReadText("trace.jsonl"); }
@@ -113,6 +140,7 @@ class HeadlessGame {
   }
 
   std::filesystem::path folder_;
+  bool recordAudio_ = false;
 };
 
 // True when the two canvases have the same size and pixels.
@@ -122,6 +150,16 @@ inline bool SamePixels(const gfx::Canvas& a, const gfx::Canvas& b) {
     if (std::memcmp(a.Row(y), b.Row(y), static_cast<size_t>(a.Width()) * 3) != 0) return false;
   }
   return true;
+}
+
+// The samples of a recording (left, right interleaved) mixed during TICK, the first tick being
+// 1: the sound runs in ticks of 33 ms, 14553 frames every ten ticks, and the samples of a tick are
+// mixed as it begins, before its logic step. Empty past the recording's end.
+inline std::span<const int16_t> SamplesOfTick(const std::vector<int16_t>& samples, int tick) {
+  auto framesAfter = [](int64_t ticks) { return static_cast<size_t>(ticks * 14553 / 10); };
+  const size_t first = framesAfter(tick - 1) * 2, end = framesAfter(tick) * 2;
+  if (tick < 1 || end > samples.size()) return {};
+  return std::span<const int16_t>(samples).subspan(first, end - first);
 }
 
 }  // namespace lume::testing

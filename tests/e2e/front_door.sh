@@ -65,11 +65,7 @@ TEXT=750x95+25+496        # the window's text, below the control bar
 shot() { echo "$WORK/shot$1.png"; }
 
 # --- the title menu: found from the trace ---
-run_headless --seed 1 --ticks 600 --trace "$WORK/title.jsonl" || fail "the title run exited with $?"
-T=$(python3 -c 'import json,sys
-for e in map(json.loads, open(sys.argv[1])):
-    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$WORK/title.jsonl")
-[ -n "$T" ] || fail "the title menu never ran: $(trace_kind "$WORK/title.jsonl" gamemode)"
+T=$(title_menu_tick)
 
 # A right click on the title, Quit cancelled, then New game (button 0; Quit is button 5).
 cat >>"$EVENTS" <<EOF

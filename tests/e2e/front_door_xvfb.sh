@@ -11,11 +11,7 @@ build_sample
 
 # --- what the window should show: the same input given headless, each step long after the
 # last, so that every page is complete and its voice over when the next input comes ---
-run_headless --seed 1 --ticks 600 --trace "$WORK/title.jsonl" || fail "the title run exited with $?"
-T=$(python3 -c 'import json,sys
-for e in map(json.loads, open(sys.argv[1])):
-    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$WORK/title.jsonl")
-[ -n "$T" ] || fail "the title menu never ran: $(trace_kind "$WORK/title.jsonl" gamemode)"
+T=$(title_menu_tick)
 t=$((T + 2))
 {
   echo "1 move 600 100"

@@ -81,3 +81,15 @@ pixels_differ() {
   # compare exits 1 when the pictures differ; only its count matters here.
   { compare -metric AE "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1
 }
+
+# The tick at which the sample's title menu first runs (GameMode 5 to 6), from a headless run's
+# trace in $WORK/title.jsonl; fails the test when it never runs.
+title_menu_tick() {
+  run_headless --seed 1 --ticks 600 --trace "$WORK/title.jsonl" >/dev/null || fail "the title run exited with $?"
+  local tick
+  tick=$(python3 -c 'import json,sys
+for e in map(json.loads, open(sys.argv[1])):
+    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$WORK/title.jsonl")
+  [ -n "$tick" ] || fail "the title menu never ran: $(trace_kind "$WORK/title.jsonl" gamemode)"
+  echo "$tick"
+}

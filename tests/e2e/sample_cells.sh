@@ -9,11 +9,7 @@ source "$(dirname "$0")/lib.sh"
 command -v convert >/dev/null || fail "ImageMagick is not installed (make test installs it)"
 build_sample
 
-run_headless --seed 1 --ticks 600 --trace "$WORK/title.jsonl" || fail "the title run exited with $?"
-T=$(python3 -c 'import json,sys
-for e in map(json.loads, open(sys.argv[1])):
-    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$WORK/title.jsonl")
-[ -n "$T" ] || fail "the title menu never ran: $(trace_kind "$WORK/title.jsonl" gamemode)"
+T=$(title_menu_tick)
 echo "$((T + 2)) click 160 261" >"$WORK/events.txt"   # New game
 
 # Runs the game to tick N with the events, writing the state to FILE, then the other options.

@@ -13,6 +13,9 @@ folder=$2
 : "${LUME_BIN:?LUME_BIN names the folder of the built programs}"
 name=$(basename "$source_file" .txt)
 
+# Every run starts from the files of a first start: what an earlier run wrote (the read flags,
+# the slot table, the unlock tables of the game stem) is gone.
+rm -rf "$folder/game" "$folder/data"
 mkdir -p "$folder/game" "$folder/data/sys"
 printf 'game\\game' > "$folder/sin.dat"
 { grep -E '^;@event ' "$source_file" || true; } | sed 's/^;@event //' > "$folder/events.txt"

@@ -8,14 +8,16 @@ commands="$LUME_BIN/../compile_commands.json"
 # Each layer: one of its sources, one of its headers, and the layers it sees (its own and those
 # it uses). save/ and screens/ hold two layers each.
 declare -A source=([core]=core/shell_state.cpp [res]=res/menus.cpp [gfx]=gfx/blit.cpp [sound]=sound/channels.cpp
-  [save]=save/system_files.cpp [buttons]=screens/button_table.cpp [script]=script/interpreter.cpp
-  [screens]=screens/title_menu.cpp [app]=app/frame_loop.cpp)
+  [save]=save/system_files.cpp [save_game]=save/save_game.cpp [buttons]=screens/button_table.cpp
+  [script]=script/interpreter.cpp [screens]=screens/title_menu.cpp [app]=app/frame_loop.cpp)
 declare -A header=([core]=core/core.h [res]=res/menus.h [gfx]=gfx/gfx.h [sound]=sound/sound.h [save]=save/save.h
-  [buttons]=screens/buttons.h [script]=script/script.h [screens]=screens/screens.h [app]=app/app.h)
+  [save_game]=save/save_game.h [buttons]=screens/buttons.h [script]=script/script.h [screens]=screens/screens.h
+  [app]=app/app.h)
 declare -A sees=([core]="core" [res]="res" [gfx]="core gfx" [sound]="core sound" [save]="core save"
   [buttons]="core gfx buttons" [script]="core res gfx sound save buttons script"
   [screens]="core res gfx sound save buttons script screens"
-  [app]="core res gfx sound save buttons script screens app")
+  [save_game]="core res gfx sound save buttons script save_game"
+  [app]="core res gfx sound save buttons script screens save_game app")
 
 # The -I flags the build uses for a source file.
 include_flags() {

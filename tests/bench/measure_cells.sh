@@ -14,11 +14,7 @@ button_area=26x26+455+466   # its picture: different while a voice plays
 # The headless program: the title menu's tick from the trace; after New game, the tick her voice
 # starts and, from the recorded sound, the last tick it is heard; pictures of the title menu and
 # of the page waiting with the voice over.
-"$bin/lume" --headless --seed 1 --ticks 600 --trace "$work/title.jsonl" "$work/game"
-T=$(python3 -c 'import json,sys
-for e in map(json.loads, open(sys.argv[1])):
-    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$work/title.jsonl")
-[ -n "$T" ] || { echo "the title menu never ran" >&2; exit 1; }
+T=$(title_menu_tick)
 printf '1 move 600 100\n%s click 160 261\n' $((T + 4)) >"$work/reference.txt"
 "$bin/lume" --headless --seed 1 --ticks $((T + 400)) --events "$work/reference.txt" --trace "$work/game.jsonl" \
   --audio-out "$work/sound.wav" --shot "$((T + 2)):$work/title.png" --shot "$((T + 400)):$work/page.png" "$work/game"
@@ -38,14 +34,7 @@ print(f"{(last - start) * 0.033:.2f}")' "$work/game.jsonl" "$work/sound.wav" $((
 span=$(python3 -c "print(f'{$voice - 0.6:.2f}')")
 
 start_lume
-id=
-for _ in $(seq 100); do
-  id=$(xwininfo -root -tree | awk '/"ORCHID LUME": / {print $1; exit}')
-  [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "$id" ] || { echo "the game window did not appear" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$id")"
+find_window
 
 # grab WxH+X+Y FILE: that region of the window.
 grab() {

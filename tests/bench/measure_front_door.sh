@@ -7,24 +7,13 @@
 source "$(dirname "$0")/window_bench_lib.sh" "${1:-build}"
 
 # The headless program's pictures of the two states: the title menu's tick from the trace.
-"$bin/lume" --headless --seed 1 --ticks 600 --trace "$work/title.jsonl" "$work/game"
-T=$(python3 -c 'import json,sys
-for e in map(json.loads, open(sys.argv[1])):
-    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$work/title.jsonl")
-[ -n "$T" ] || { echo "the title menu never ran" >&2; exit 1; }
+T=$(title_menu_tick)
 printf '1 move 600 100\n%s click 160 261\n' $((T + 4)) >"$work/reference.txt"
 "$bin/lume" --headless --seed 1 --ticks $((T + 400)) --events "$work/reference.txt" \
   --shot "$((T + 2)):$work/title.png" --shot "$((T + 400)):$work/page.png" "$work/game"
 
 start_lume
-id=
-for _ in $(seq 100); do
-  id=$(xwininfo -root -tree | awk '/"ORCHID LUME": / {print $1; exit}')
-  [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "$id" ] || { echo "the game window did not appear" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$id")"
+find_window
 
 # wait_for REFERENCE WxH+X+Y: until the window shows that region of the reference (60 s at most).
 wait_for() {

@@ -1,5 +1,6 @@
 # Shared by the measuring scripts of the window under Xvfb (sourced after BUILD_DIR is known).
-# Sets `bin` and `work`, starts Xvfb, and gives `start_lume`, `cpu` and `share`.
+# Sets `bin` and `work`, starts Xvfb, and gives `start_lume`, `find_window`, `title_menu_tick`,
+# `cpu` and `share`.
 set -euo pipefail
 bin=$(cd "${1:-build}/bin" && pwd)
 work=$(mktemp -d)
@@ -29,4 +30,25 @@ stop_lume() {
   kill -TERM "$lume"
   wait "$lume" || true
   lume=
+}
+# The tick at which the sample's title menu first runs (GameMode 5 to 6), from a headless run.
+title_menu_tick() {
+  "$bin/lume" --headless --seed 1 --ticks 600 --trace "$work/title.jsonl" "$work/game" >/dev/null
+  local tick
+  tick=$(python3 -c 'import json,sys
+for e in map(json.loads, open(sys.argv[1])):
+    if e["kind"] == "gamemode" and (e["from"], e["to"]) == (5, 6): print(e["tick"]); break' "$work/title.jsonl")
+  [ -n "$tick" ] || { echo "the title menu never ran" >&2; exit 1; }
+  echo "$tick"
+}
+# Waits for the game's window and sets X and Y to its place on the screen.
+find_window() {
+  local id=
+  for _ in $(seq 300); do
+    id=$(xwininfo -root -tree | awk '/"ORCHID LUME": / {print $1; exit}')
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "the game window did not appear" >&2; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$id")"
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gfx/canvas.h"
+#include "platform/picture_size.h"
 
 namespace lume::gfx {
 
@@ -46,6 +47,11 @@ int BlitKeyedTinted(const Canvas& source, Canvas& destination, int32_t sx, int32
 // draws nothing and returns 0.
 int BlitAlphaKeyed(const Canvas& source, Canvas& destination, int32_t alpha, int32_t sx, int32_t sy, int32_t w,
                    int32_t h, int32_t dx, int32_t dy, uint8_t keyRed, uint8_t keyGreen, uint8_t keyBlue);
+
+// The whole picture (800 x 600) of `source` onto `destination`.
+inline int CopyPicture(const Canvas& source, Canvas& destination) {
+  return Blit(source, destination, 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
+}
 
 // Every pixel of the rectangle (w or h 0: the whole target) gets the colour.
 int Fill(Canvas& target, uint8_t blue, uint8_t green, uint8_t red, int32_t x, int32_t y, int32_t w, int32_t h);

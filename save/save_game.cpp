@@ -95,7 +95,7 @@ bool RestoreGame(int32_t slot) {
 
   script::LoadGamePackage();
   LoadBlocks(*image);
-  gfx::Blit(gfx::ScreenCanvas(3), gfx::MainCanvas(), 0, 0, 800, 600, 0, 0);
+  gfx::CopyPicture(gfx::ScreenCanvas(3), gfx::MainCanvas());
   script::Interpreter.SkipMode = 0;
   script::Interpreter.AutoMode = 0;
   ReloadLayerPictures();

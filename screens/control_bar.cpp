@@ -30,7 +30,6 @@ enum ControlButton : int32_t {
 };
 
 bool InGame() { return core::Shell.GameMode == core::mode::Game; }
-bool HistoryCanGoForward() { return !script::AtNewestEntry() && script::History.Table.Count > 0; }
 
 void SkipOff() {
   script::Interpreter.SkipMode = 0;
@@ -93,7 +92,7 @@ void ToggleGauge() {
 int32_t ApplyKeys(int32_t clicked) {
   core::InputState& input = core::Input;
   if (script::CanGoBack() && input.KeyLeft) clicked = HistoryBack;
-  if (HistoryCanGoForward() && input.KeyRight) clicked = HistoryForward;
+  if (script::HasNewerEntries() && input.KeyRight) clicked = HistoryForward;
   if (input.KeySpace) clicked = HideWindow;
   if (core::Shell.SkipOffRequest) {
     clicked = SkipToggle;
@@ -112,11 +111,10 @@ void ControlBarSetUp() {
   for (int32_t record = 0; record < SkipToggle; ++record) AddButton(geometry::ControlBar + record, LayerBackground);
   AddButton(script::Interpreter.SkipMode ? geometry::SkipOn : geometry::SkipOff, LayerBackground);
   if (!script::CurrentMessageRead()) {
-    // An unread message cannot be skipped: the button shows disabled.
+    // An unread message cannot be skipped (the refresh below shows the button disabled).
     script::Interpreter.SkipMode = 0;
     SetButtonPicture(SkipToggle, geometry::SkipOff);
-    ButtonTable.Records[SkipToggle].restState = Disabled;
-  }
+    }
   AddButton(script::Interpreter.AutoMode ? geometry::AutoOn : geometry::AutoOff, LayerBackground);
   AddButton(script::Interpreter.GaugeVisible ? geometry::GaugeShown : geometry::GaugeHidden, LayerBackground);
   RefreshControlBar();
@@ -125,12 +123,12 @@ void ControlBarSetUp() {
 void RefreshControlBar() {
   const bool dayGiven = script::Interpreter.Switches[0] != 0;
   SetButtonEnabled(HistoryBack, script::CanGoBack());
-  SetButtonEnabled(HistoryForward, HistoryCanGoForward());
+  SetButtonEnabled(HistoryForward, script::HasNewerEntries());
   // The configuration allows skipping; an unread message is never skipped, so the button stays
   // disabled while one is shown.
   SetButtonEnabled(SkipToggle,
                    save::System.ConfigValues[save::ConfigSkipEnabled] != 0 && script::CurrentMessageRead());
-  SetButtonEnabled(HistoryNewest, HistoryCanGoForward());
+  SetButtonEnabled(HistoryNewest, script::HasNewerEntries());
   SetButtonEnabled(VoiceReplay,
                    !sound::IsChannelPlaying(sound::VoiceChannel) && script::EntryHasVoice());
   SetButtonEnabled(SaveButton, InGame());

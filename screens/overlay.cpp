@@ -2,22 +2,14 @@
 // them back when it closes.
 #include "core/core.h"
 #include "gfx/gfx.h"
-#include "platform/picture_size.h"
 #include "screens/screens.h"
 #include "script/script.h"
 #include "sound/sound.h"
 
 namespace lume::screens {
-namespace {
-
-void CopyPicture(const gfx::Canvas& from, gfx::Canvas& to) {
-  gfx::Blit(from, to, 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
-}
-
-}  // namespace
 
 void EnterOverlay() {
-  CopyPicture(gfx::MainCanvas(), gfx::ScreenCanvas(7));
+  gfx::CopyPicture(gfx::MainCanvas(), gfx::ScreenCanvas(7));
   Screens.OverlayMode = core::Shell.GameMode;
   sound::PauseAllChannels();
 }
@@ -25,7 +17,7 @@ void EnterOverlay() {
 void LeaveOverlay() {
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
   SetButtonSheet(gfx::PartsCanvas());
-  CopyPicture(gfx::ScreenCanvas(7), gfx::MainCanvas());
+  gfx::CopyPicture(gfx::ScreenCanvas(7), gfx::MainCanvas());
   core::Shell.GameMode = Screens.OverlayMode;
   ControlBarSetUp();
   sound::ResumeAllChannels();

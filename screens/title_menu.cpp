@@ -2,7 +2,6 @@
 // `ScreenCanvases` 3: new game, load, CG mode, music room, gift box and quit.
 #include "core/core.h"
 #include "gfx/gfx.h"
-#include "platform/picture_size.h"
 #include "save/save.h"
 #include "screens/screen_pictures.h"
 #include "screens/screens.h"
@@ -34,7 +33,7 @@ void SetupTitleMenu() {
   gfx::Canvas& title = gfx::ScreenCanvas(3);
   // The caption under the menu, part of the title picture from now on.
   gfx::BlitKeyed(ButtonSheet(), title, 0, 288, 216, 32, 292, 568, 0, 255, 0);
-  gfx::Blit(title, gfx::MainCanvas(), 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
+  gfx::CopyPicture(title, gfx::MainCanvas());
   core::Shell.GameMode = core::mode::TitleMenu;
   ClearButtons();
   for (int32_t i = 0; i < TitleButtonCount; ++i) AddButton(geometry::Title + i, SceneBackground);

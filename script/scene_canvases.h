@@ -7,7 +7,6 @@
 #include "core/core.h"
 #include "gfx/blit.h"
 #include "gfx/canvas.h"
-#include "platform/picture_size.h"
 #include "script/interpreter.h"
 #include "script/scene.h"
 #include "script/guards.h"
@@ -36,11 +35,6 @@ inline void EndFrame() {
 
 // The next step of a transition runs `interval` ticks later (at the earliest on the next tick).
 inline void WaitTicksBeforeNextStep(int32_t interval) { core::Ticks.WaitCountdown = WaitableTicks(interval); }
-
-// The whole picture.
-inline void CopyWhole(const gfx::Canvas& from, gfx::Canvas& to) {
-  gfx::Blit(from, to, 0, 0, platform::PictureWidth, platform::PictureHeight, 0, 0);
-}
 
 // The scene cleared to the fill colour (after a fade or mosaic to that colour).
 inline void FillSceneWithFillColour() {

@@ -92,9 +92,9 @@ void SetShadow(const Operands& ops) {
 }
 
 // "5": the scene goes on screen.
-void ShowScene(const Operands&) { scene::CopyWhole(Composed(), scene::Screen()); }
+void ShowScene(const Operands&) { gfx::CopyPicture(Composed(), scene::Screen()); }
 
 // "n": the picture on screen becomes the scene.
-void SceneFromScreen(const Operands&) { scene::CopyWhole(scene::Screen(), Composed()); }
+void SceneFromScreen(const Operands&) { gfx::CopyPicture(scene::Screen(), Composed()); }
 
 }  // namespace lume::script

@@ -39,19 +39,19 @@ void FadeInScene(const Operands& ops) { StartFade(ops, wait::FadeInScene); }
 
 // 0x07: from the shown picture to the fill colour.
 void FadeToFill(const Operands& ops) {
-  scene::CopyWhole(scene::Screen(), Snapshot());
+  gfx::CopyPicture(scene::Screen(), Snapshot());
   StartFade(ops, wait::FadeToFill);
   Interpreter.RememberedSpeaker = -1;
 }
 
 // "6": from the shown picture to the scene.
 void FadeToScene(const Operands& ops) {
-  scene::CopyWhole(scene::Screen(), Snapshot());
+  gfx::CopyPicture(scene::Screen(), Snapshot());
   StartFade(ops, wait::FadeToScene);
 }
 
 void StartFadeToFill(int32_t step, int32_t interval) {
-  scene::CopyWhole(scene::Screen(), Snapshot());
+  gfx::CopyPicture(scene::Screen(), Snapshot());
   Scene.Fade.Level = 0;
   Scene.Fade.Step = step;
   Scene.Fade.Interval = interval;

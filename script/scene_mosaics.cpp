@@ -31,7 +31,7 @@ void MosaicIn(const Operands& ops) {
 
 // "<" (end size, step, interval, blue, green, red): blocks from 2 up to the end size.
 void MosaicOut(const Operands& ops) {
-  scene::CopyWhole(scene::Screen(), scene::Snapshot());
+  gfx::CopyPicture(scene::Screen(), scene::Snapshot());
   StartMosaic(2, MosaicOutEnd(ops.value[0]), ops);
   Interpreter.WaitState = wait::MosaicOut;
   Interpreter.RememberedSpeaker = -1;

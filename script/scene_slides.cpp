@@ -16,7 +16,7 @@ constexpr int32_t Down = 0x64, Left = 0x6C, Right = 0x72, Up = 0x75;
 constexpr int32_t Width = platform::PictureWidth, Height = platform::PictureHeight;
 
 void StartSlide(const Operands& ops, int32_t waitState) {
-  scene::CopyWhole(scene::Screen(), scene::Snapshot());
+  gfx::CopyPicture(scene::Screen(), scene::Snapshot());
   Scene.Slide = {ops.value[0], ops.value[1], ops.value[2], 0};
   Interpreter.WaitState = waitState;
 }
@@ -59,7 +59,7 @@ void DrawSlideFrame(bool sceneComesIn, int32_t direction, int32_t p) {
 
 void DrawEndPicture(bool sceneComesIn) {
   if (sceneComesIn) {
-    scene::CopyWhole(scene::Composed(), scene::Screen());
+    gfx::CopyPicture(scene::Composed(), scene::Screen());
   } else {
     gfx::Fill(scene::Screen(), 0, 0, 0, 0, 0, Width, Height);
   }

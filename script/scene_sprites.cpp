@@ -55,7 +55,7 @@ void Move(SpriteRecord& s) {
 // The sprites' fades and moves end at once: the scene is the stage with every sprite that is
 // fading in or shown, at its final place. Nothing goes on screen until a later instruction.
 void DrawAtOnce() {
-  scene::CopyWhole(Stage(), Composed());
+  gfx::CopyPicture(Stage(), Composed());
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {
     int32_t layer = Scene.DrawOrder[i];
     SpriteRecord& s = Scene.Sprites[layer];
@@ -78,7 +78,7 @@ void HideSprites(const Operands&) {
     s.State = 0;
   }
   ClearAllCellSlots();
-  scene::CopyWhole(Composed(), Stage());
+  gfx::CopyPicture(Composed(), Stage());
 }
 
 // "p" (character, layer, depth, key red, green, blue, sx, sy, w, h). A key red of -1 keeps the
@@ -154,7 +154,7 @@ bool SpriteRunAskedForBadge() { return Interpreter.PreviousOpcode == 0x73 && Sce
 
 int StepSprites() {
   scene::WaitTicksBeforeNextStep(Scene.SpriteInterval);
-  scene::CopyWhole(Stage(), Screen());
+  gfx::CopyPicture(Stage(), Screen());
   bool running = false;
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {
     int32_t layer = Scene.DrawOrder[i];
@@ -185,7 +185,7 @@ int StepSprites() {
     DrawSprite(layer, Screen(), static_cast<int32_t>(alpha));
   }
   if (!running) {
-    scene::CopyWhole(Screen(), Composed());
+    gfx::CopyPicture(Screen(), Composed());
     Interpreter.AnimationEnabled = 1;
   }
   DrawDayBadge(false);
@@ -195,12 +195,12 @@ int StepSprites() {
 void RedrawSprites() {
   const bool messageShown = Interpreter.WaitState == wait::Message;
   if (messageShown) CopyWindowArea(Screen(), scene::MenuBackground());
-  scene::CopyWhole(Stage(), Screen());
+  gfx::CopyPicture(Stage(), Screen());
   for (int32_t i = 0; i < Scene.DrawOrderCount; ++i) {
     int32_t layer = Scene.DrawOrder[i];
     if (Scene.Sprites[layer].State == 3) DrawSprite(layer, Screen(), 256);
   }
-  scene::CopyWhole(Screen(), Composed());
+  gfx::CopyPicture(Screen(), Composed());
   if (messageShown) CopyWindowArea(scene::MenuBackground(), Screen());
   DrawDayBadge(false);
 }

@@ -29,7 +29,7 @@ void WipeCall(int32_t resultSwitch, bool endsFrame, Primitive primitive) {
     result = primitive();
   }
   SetSwitch(resultSwitch, result);
-  if (result != 0) scene::CopyWhole(scene::Screen(), scene::Composed());
+  if (result != 0) gfx::CopyPicture(scene::Screen(), scene::Composed());
   if (endsFrame) scene::EndFrame();
 }
 
@@ -38,14 +38,14 @@ void WipeCall(int32_t resultSwitch, bool endsFrame, Primitive primitive) {
 // "k": before = the shown picture, after = the scene.
 void CrossFadeBegin(const Operands&) {
   Interpreter.AnimationEnabled = 0;
-  scene::CopyWhole(scene::Screen(), Before());
-  scene::CopyWhole(scene::Composed(), After());
+  gfx::CopyPicture(scene::Screen(), Before());
+  gfx::CopyPicture(scene::Composed(), After());
 }
 
 // "l": after = the scene; before keeps what "4" or an earlier instruction put there.
 void CrossFadeKeep(const Operands&) {
   Interpreter.AnimationEnabled = 0;
-  scene::CopyWhole(scene::Composed(), After());
+  gfx::CopyPicture(scene::Composed(), After());
 }
 
 // "m" (level): one step of the cross-fade. In `SkipMode` it goes to the end at once, and a

@@ -36,27 +36,6 @@ span=$(python3 -c "print(f'{$voice - 0.6:.2f}')")
 start_lume
 find_window
 
-# grab WxH+X+Y FILE: that region of the window.
-grab() {
-  local at=${1#*+}
-  import -window root -crop "${1%%+*}+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$2"
-}
-# same REFERENCE WxH+X+Y: true when the window shows that region of the reference.
-same() {
-  convert "$1" -crop "$2" +repage "$work/want.png"
-  grab "$2" "$work/got.png"
-  [ "$({ compare -metric AE "$work/want.png" "$work/got.png" null: 2>&1 || true; } | cut -d' ' -f1)" = 0 ]
-}
-# wait_for REFERENCE WxH+X+Y: until the window shows that region of the reference (60 s at most).
-wait_for() {
-  for _ in $(seq 300); do
-    same "$1" "$2" && return 0
-    sleep 0.2
-  done
-  echo "the window never showed $(basename "$1" .png)" >&2
-  exit 1
-}
-
 xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "$work/title.png" 240x328+40+237
 xdotool mousemove $((X + 160)) $((Y + 261)) click 1

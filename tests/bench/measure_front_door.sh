@@ -15,19 +15,6 @@ printf '1 move 600 100\n%s click 160 261\n' $((T + 4)) >"$work/reference.txt"
 start_lume
 find_window
 
-# wait_for REFERENCE WxH+X+Y: until the window shows that region of the reference (60 s at most).
-wait_for() {
-  local size=${2%%+*} at=${2#*+}
-  convert "$1" -crop "$2" +repage "$work/want.png"
-  for _ in $(seq 300); do
-    import -window root -crop "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$work/got.png"
-    [ "$({ compare -metric AE "$work/want.png" "$work/got.png" null: 2>&1 || true; } | cut -d' ' -f1)" = 0 ] && return 0
-    sleep 0.2
-  done
-  echo "the window never showed $(basename "$1" .png)" >&2
-  exit 1
-}
-
 xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "$work/title.png" 240x328+40+237
 sleep 1

@@ -1,6 +1,6 @@
 # Shared by the measuring scripts of the window under Xvfb (sourced after BUILD_DIR is known).
 # Sets `bin` and `work`, starts Xvfb, and gives `start_lume`, `find_window`, `title_menu_tick`,
-# `cpu` and `share`.
+# `grab`, `same`, `wait_for`, `cpu` and `share`.
 set -euo pipefail
 bin=$(cd "${1:-build}/bin" && pwd)
 work=$(mktemp -d)
@@ -51,4 +51,24 @@ find_window() {
   done
   [ -n "$id" ] || { echo "the game window did not appear" >&2; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$id")"
+}
+# grab WxH+X+Y FILE: that region of the window.
+grab() {
+  local at=${1#*+}
+  import -window root -crop "${1%%+*}+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$2"
+}
+# same REFERENCE WxH+X+Y: true when the window shows that region of the reference.
+same() {
+  convert "$1" -crop "$2" +repage "$work/want.png"
+  grab "$2" "$work/got.png"
+  [ "$({ compare -metric AE "$work/want.png" "$work/got.png" null: 2>&1 || true; } | cut -d' ' -f1)" = 0 ]
+}
+# wait_for REFERENCE WxH+X+Y: until the window shows that region of the reference (60 s at most).
+wait_for() {
+  for _ in $(seq 300); do
+    same "$1" "$2" && return 0
+    sleep 0.2
+  done
+  echo "the window never showed $(basename "$1" .png)" >&2
+  exit 1
 }

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <unistd.h>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
@@ -50,8 +52,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
+  // The files an input makes the program write (the unlock tables when it sets a global flag)
+  // go to a scratch folder of this process, not to the folder the fuzzer was started in.
+  static const std::string folder = [] {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("lume-script-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path.string() + "/";
+  }();
   core::Ticks.reset();
   core::Shell.reset();
+  core::Shell.ProgramFolder = folder;
   core::Input.reset();
   core::Shell.GameMode = 0;
   core::SetGameRandomSeed(1);

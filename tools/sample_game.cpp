@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "tools/sample_characters.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
 #include "tools/sample_sounds.h"
@@ -45,6 +46,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleConfig(writer);
   ok = ok && WriteSamplePictures(writer);
   ok = ok && WriteSampleTitleParts(writer);
+  ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

@@ -53,6 +53,37 @@ for button in 0 1 2 3 4 5; do
 done
 [ "$(pixel 108 304)" != "$green" ] || fail "the caption at (0, 288) is missing"
 
+# The save and load screens: two 800 x 600 backgrounds that differ (their captions) and an
+# 800 x 600 parts sheet on the green key. The list frame (701 x 442 at (0, 0)) is blitted
+# opaque, so it has no key colour; the highlight bar (679 x 26 at (0, 442)) is the key inside
+# its outline; each 84 x 27 button (load, save, drop selection, back at x 0, 84, 168, 252)
+# has its states at y 468 + 27 j, all different; the thumb (336, 468), the comment box
+# (362, 468) and the 27 x 25 arrows (x 362, 389, 416; down at y 492, up at y 517) are drawn.
+for name in Save_bg.TIc Load_bg.TIc saveroad_parts2.TIM; do
+  "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/$name" "$WORK/$name.png" || fail "$name does not decode"
+  [ "$(identify -format %wx%h "$WORK/$name.png")" = 800x600 ] || fail "$name is not 800 x 600"
+done
+cmp -s "$WORK/Save_bg.TIc.png" "$WORK/Load_bg.TIc.png" && fail "the save and load backgrounds are alike"
+sheet="$WORK/saveroad_parts2.TIM.png"
+[ "$(convert "$sheet" -crop 701x442+0+0 +repage -fill black +opaque lime -format '%[fx:mean]' info:)" = 0 ] ||
+  fail "the list frame has the key colour in it"
+at() { identify -format "%[pixel:p{$1,$2}]" "$sheet"; }
+[ "$(at 340 455)" = "$green" ] || fail "the highlight bar is not the key colour inside"
+[ "$(at 340 442)" != "$green" ] || fail "the highlight bar has no outline"
+for column in 0 1 2 3; do
+  states=()
+  for state in 0 1 2 3; do
+    [ "$column" = 3 ] && [ "$state" = 3 ] && continue
+    states+=("$(at $((84 * column + 6)) $((468 + 27 * state + 13)))")
+  done
+  [ "$(printf '%s\n' "${states[@]}" | sort -u | wc -l)" = "${#states[@]}" ] ||
+    fail "save screen button $column has states alike: ${states[*]}"
+  [[ " ${states[*]} " != *" $green "* ]] || fail "save screen button $column has a green state: ${states[*]}"
+done
+for point in "349 508" "551 480" "375 504" "402 504" "429 504" "375 529" "402 529" "429 529"; do
+  [ "$(at $point)" != "$green" ] || fail "saveroad_parts2.TIM is green at ($point)"
+done
+
 # Without the labels' font the sample is refused, naming the package to install.
 echo '<fontconfig></fontconfig>' >"$WORK/no-fonts.conf"
 FONTCONFIG_FILE="$WORK/no-fonts.conf" "$LUME_BIN/lume-tool" sample "$WORK/fontless" 2>"$WORK/fontless.err" \

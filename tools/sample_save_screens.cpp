@@ -1,0 +1,304 @@
+// The save and load screens' pictures. The backgrounds (800 x 600, ".tic" files scrambled with
+// the default key) are the dusk sky over dark hills with the screen's caption, a panel behind
+// the slot list and, on the save screen, the comment field's label. The parts sheet (800 x 600,
+// green key) holds, where the screens read them: the list frame (0, 0, 701 x 442), the highlight
+// bar (0, 442, 679 x 26), the buttons (84 x 27; load, save, drop selection and back in columns
+// at x 0, 84, 168, 252, states normal, hover, pressed, disabled at y 468, 495, 522, 549), the
+// scroll thumb (336, 468, 26 x 80), the comment box (362, 468, 378 x 24) and the scroll arrows
+// (27 x 25 at x 362, 389, 416 for normal, hover, pressed; down at y 492, up at y 517).
+#include "tools/sample_save_screens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gfx/tic_format.h"
+#include "tools/img_files.h"
+#include "tools/sample_font_labels.h"
+#include "tools/sample_painter.h"
+
+namespace lume::tools {
+namespace {
+
+// The screens draw the list frame at (49, 58) and its 20 rows' text 22 pixels apart from
+// screen y 62, 16 high: frame y 4 + 22 i. A row's cell is frame y 2 + 22 i, 21 high, under a
+// one-pixel separator.
+constexpr int32_t FrameWidth = 701;
+constexpr int32_t FrameHeight = 442;
+constexpr int32_t RowPitch = 22;
+constexpr int32_t Rows = 20;
+// The rows' cells span frame x 1..671; the scroll column (arrows, track, thumb) is right of it.
+constexpr int32_t CellsWidth = 671;
+constexpr int32_t ScrollLeft = 673;
+// The scroll thumb travels over frame y 22..420 (screen 80..478) at frame x 675..700.
+constexpr int32_t TrackTop = 22;
+constexpr int32_t TrackBottom = 420;
+
+constexpr int32_t BarTop = 442;
+constexpr int32_t BarWidth = 679;
+constexpr int32_t BarHeight = 26;
+
+constexpr int32_t ButtonWidth = 84;
+constexpr int32_t ButtonHeight = 27;
+constexpr int32_t ButtonsTop = 468;
+constexpr int32_t ThumbLeft = 336;
+constexpr int32_t ThumbTop = 468;
+constexpr int32_t ThumbWidth = 26;
+constexpr int32_t ThumbHeight = 80;
+constexpr int32_t CommentLeft = 362;
+constexpr int32_t CommentTop = 468;
+constexpr int32_t CommentWidth = 378;
+constexpr int32_t CommentHeight = 24;
+constexpr int32_t ArrowLeft = 362;
+constexpr int32_t ArrowDownTop = 492;
+constexpr int32_t ArrowUpTop = 517;
+constexpr int32_t ArrowWidth = 27;
+constexpr int32_t ArrowHeight = 25;
+
+constexpr Colour Shadow{36, 20, 62};
+constexpr Colour Violet{96, 88, 150};
+constexpr Colour LabelInk{250, 236, 246};
+
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7FEB352D;
+  x ^= x >> 15;
+  x *= 0x846CA68B;
+  return x ^ (x >> 16);
+}
+
+// How deep (i, j) lies inside a w x h rectangle whose corners are rounded by `radius`: 0 on
+// its outermost pixels, -1 outside it.
+int32_t Depth(int32_t i, int32_t j, int32_t w, int32_t h, int32_t radius) {
+  if (i < 0 || j < 0 || i >= w || j >= h) return -1;
+  const int32_t cx = std::clamp(i, radius, w - 1 - radius);
+  const int32_t cy = std::clamp(j, radius, h - 1 - radius);
+  const double d = std::hypot(i - cx, j - cy);
+  if (d > radius) return -1;
+  const int32_t straight = std::min({i, j, w - 1 - i, h - 1 - j});
+  return std::min(straight, static_cast<int32_t>(radius - d));
+}
+
+// ---- The backgrounds ----
+
+double HillHeight(double x, double base, double a, double phase) {
+  return base + a * std::sin(x / 89.0 + phase) + 0.4 * a * std::sin(x / 37.0 + phase * 1.7);
+}
+
+// The dusk sky with a few stars and a low moon, two ranges of hills along the foot, and the
+// screen's parts over it: the caption ribbon, the panel behind the list and, when asked, the
+// comment field's label.
+Painter Background(const char* caption, bool commentLabel, std::vector<FontLabel>& labels) {
+  Painter p(800, 600);
+  const Colour zenith{18, 20, 58};
+  const Colour middle{80, 54, 112};
+  const Colour low{214, 138, 140};
+  for (int32_t y = 0; y < 600; ++y) {
+    const double t = y / 600.0;
+    p.Fill(0, y, 800, 1, t < 0.55 ? Mix(zenith, middle, t / 0.55) : Mix(middle, low, (t - 0.55) / 0.45));
+  }
+  for (uint32_t i = 0; i < 90; ++i) {
+    const int32_t x = static_cast<int32_t>(Hash(i * 2 + 11) % 800);
+    const int32_t y = static_cast<int32_t>(Hash(i * 2 + 12) % 220);
+    p.Blend(x, y, {255, 250, 235}, 0.25 + 0.6 * (Hash(i + 401) % 100) / 100.0 * (1.0 - y / 260.0));
+  }
+  const double moonX = 744, moonY = 24, moonR = 12;
+  for (int32_t y = 0; y < 120; ++y) {
+    for (int32_t x = 620; x < 800; ++x) {
+      const double d = std::hypot(x - moonX, y - moonY);
+      if (d < moonR) {
+        p.Put(x, y, Mix({208, 198, 178}, {255, 248, 225}, 1.0 - std::hypot(x - moonX + 4, y - moonY + 3) / (2 * moonR)));
+      } else {
+        p.Blend(x, y, {255, 230, 200}, 0.45 * std::exp(-(d - moonR) / 20.0));
+      }
+    }
+  }
+  struct Range {
+    double base, a, phase;
+    Colour colour;
+  };
+  for (const Range& range : {Range{488, 20, 0.9, {98, 70, 120}}, Range{534, 14, 3.1, {34, 26, 56}}}) {
+    for (int32_t x = 0; x < 800; ++x) {
+      const int32_t top = static_cast<int32_t>(HillHeight(x, range.base, range.a, range.phase));
+      for (int32_t y = std::max(0, top); y < 600; ++y) {
+        p.Put(x, y, Mix(range.colour, {18, 14, 36}, (y - top) / 120.0));
+      }
+    }
+  }
+  // The caption: a ribbon with a swallowtail at its right end, and a line running on from it
+  // above the list.
+  const int32_t ribbonLeft = 20, ribbonTop = 8, ribbonWidth = 150, ribbonHeight = 34;
+  for (int32_t j = 0; j < ribbonHeight; ++j) {
+    const double middleRow = (ribbonHeight - 1) / 2.0;
+    const double notch = 10.0 * (1.0 - std::abs(j - middleRow) / middleRow);
+    for (int32_t i = 0; i < ribbonWidth; ++i) {
+      const double inside = std::min<double>(i, ribbonWidth - 1 - i - notch);
+      if (inside < 0) continue;
+      const bool edge = inside < 2 || j < 2 || j >= ribbonHeight - 2;
+      p.Put(ribbonLeft + i, ribbonTop + j, edge ? Frame : Mix({70, 46, 110}, {36, 24, 64}, j / (ribbonHeight - 1.0)));
+    }
+  }
+  labels.push_back({ribbonLeft, ribbonTop, ribbonWidth - 10, ribbonHeight, caption, {255, 236, 160}, Shadow});
+  p.Fill(ribbonLeft + ribbonWidth + 6, ribbonTop + ribbonHeight / 2, 520, 1, Frame);
+  p.Lozenge(ribbonLeft + ribbonWidth + 530, ribbonTop + ribbonHeight / 2, 3, Frame);
+  // The panel behind the list: the sky darkened, with a lilac border, a margin around the list
+  // area (45..753 x 54..503) that the screens restore from here.
+  const int32_t panelLeft = 37, panelTop = 46, panelWidth = 725, panelHeight = 466;
+  for (int32_t j = 0; j < panelHeight; ++j) {
+    for (int32_t i = 0; i < panelWidth; ++i) {
+      const int32_t depth = Depth(i, j, panelWidth, panelHeight, 10);
+      if (depth < 0) continue;
+      if (depth < 2) {
+        p.Put(panelLeft + i, panelTop + j, Frame);
+      } else {
+        p.Blend(panelLeft + i, panelTop + j, {22, 16, 46}, depth < 4 ? 0.8 : 0.62);
+      }
+    }
+  }
+  if (commentLabel) labels.push_back({160, 518, 80, 24, "コメント", LabelInk, Shadow, LabelFont::Small});
+  return p;
+}
+
+// ---- The parts sheet ----
+
+// The list frame: a lilac border, 20 light rows with thin separators, a tinted number column,
+// faint guides left of the day, label and comment columns, and the dark scroll column with the
+// thumb's groove. Blitted opaque over the list area.
+void ListFrame(Painter& p) {
+  p.Fill(0, 0, FrameWidth, FrameHeight, Violet);
+  const Colour rows[2] = {{246, 242, 250}, {236, 230, 244}};
+  const Colour separator{208, 198, 226};
+  const Colour guide{214, 206, 232};
+  for (int32_t i = 0; i < Rows; ++i) {
+    const int32_t top = i * RowPitch + 2;
+    p.Fill(1, top - 1, CellsWidth, 1, separator);
+    p.Fill(1, top, CellsWidth, RowPitch - 1, rows[i % 2]);
+    p.Fill(1, top, 83, RowPitch - 1, Mix(rows[i % 2], {200, 186, 226}, 0.35));
+  }
+  for (int32_t x : {84, 238, 376}) p.Fill(x, 2, 1, Rows * RowPitch - 1, guide);
+  // The scroll column; x 672 stays the border's, between it and the cells.
+  for (int32_t y = 1; y < FrameHeight - 1; ++y) {
+    p.Fill(ScrollLeft, y, FrameWidth - 1 - ScrollLeft, 1, Mix({72, 62, 124}, {50, 42, 92}, y / (FrameHeight - 1.0)));
+  }
+  const int32_t grooveLeft = 681, grooveWidth = 14;
+  const int32_t grooveHeight = TrackBottom - TrackTop - 4;
+  for (int32_t j = 0; j < grooveHeight; ++j) {
+    for (int32_t i = 0; i < grooveWidth; ++i) {
+      const int32_t depth = Depth(i, j, grooveWidth, grooveHeight, 6);
+      if (depth >= 0) p.Put(grooveLeft + i, TrackTop + 2 + j, depth == 0 ? Colour{112, 102, 170} : Colour{28, 22, 58});
+    }
+  }
+}
+
+// The highlight bar: the key colour with a rounded outline around the cells' width (screen
+// x 48..721), dark violet outside, rose, then pale rose inside.
+void HighlightBar(Painter& p) {
+  p.Fill(0, BarTop, BarWidth, BarHeight, Key);
+  const Colour rings[3] = {{110, 64, 160}, {236, 142, 140}, {255, 210, 196}};
+  const int32_t width = CellsWidth + 3;
+  for (int32_t j = 0; j < BarHeight; ++j) {
+    for (int32_t i = 0; i < width; ++i) {
+      const int32_t depth = Depth(i, j, width, BarHeight, 6);
+      if (depth >= 0 && depth < 3) p.Put(i, BarTop + j, rings[depth]);
+    }
+  }
+}
+
+// The comment box: a white field in a thin border, inset by a shaded first row and column.
+void CommentBox(Painter& p) {
+  p.Fill(CommentLeft, CommentTop, CommentWidth, CommentHeight, Violet);
+  p.Fill(CommentLeft + 1, CommentTop + 1, CommentWidth - 2, CommentHeight - 2, {255, 255, 255});
+  p.Fill(CommentLeft + 1, CommentTop + 1, CommentWidth - 2, 1, {214, 206, 228});
+  p.Fill(CommentLeft + 1, CommentTop + 1, 1, CommentHeight - 2, {226, 220, 236});
+}
+
+struct Look {
+  Colour border;
+  Colour top;
+  Colour bottom;
+  Colour ink;
+  int32_t shift;  // how far the face sinks down and right
+};
+
+// Normal; hover, brighter with a warm border and golden ink; pressed, darker with the face
+// sunk by a pixel; disabled, grey. Every state has the same outline, so drawing one over
+// another leaves nothing of the first.
+const Look Looks[4] = {
+    {Frame, {96, 88, 150}, {52, 44, 96}, LabelInk, 0},
+    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, 0},
+    {{168, 154, 190}, {58, 50, 100}, {32, 26, 62}, {204, 194, 220}, 1},
+    {{150, 146, 160}, {104, 100, 118}, {72, 70, 84}, {166, 164, 176}, 0},
+};
+
+void Buttons(Painter& p, std::vector<FontLabel>& labels) {
+  struct Column {
+    const char* label;
+    int states;
+  };
+  const Column columns[4] = {{"ロード", 4}, {"セーブ", 4}, {"選択解除", 4}, {"戻る", 3}};
+  for (int32_t c = 0; c < 4; ++c) {
+    for (int32_t s = 0; s < columns[c].states; ++s) {
+      const Look& look = Looks[s];
+      const int32_t x = c * ButtonWidth;
+      const int32_t y = ButtonsTop + s * ButtonHeight;
+      p.Panel(x, y, ButtonWidth, ButtonHeight, 8, look.border, look.top, look.bottom);
+      labels.push_back({x + look.shift, y + look.shift, ButtonWidth, ButtonHeight, columns[c].label, look.ink, Shadow,
+                        LabelFont::Small});
+    }
+  }
+}
+
+// The scroll arrows: small buttons with a triangle pointing up or down.
+void Arrows(Painter& p) {
+  for (int32_t s = 0; s < 3; ++s) {
+    const Look& look = Looks[s];
+    for (bool up : {true, false}) {
+      const int32_t x = ArrowLeft + s * ArrowWidth;
+      const int32_t y = up ? ArrowUpTop : ArrowDownTop;
+      p.Panel(x, y, ArrowWidth, ArrowHeight, 6, look.border, look.top, look.bottom);
+      for (int32_t row = 0; row < 7; ++row) {
+        const int32_t half = up ? row : 6 - row;
+        p.Fill(x + 13 - half + look.shift, y + 9 + row + look.shift, 2 * half + 1, 1, look.ink);
+      }
+    }
+  }
+}
+
+// The scroll thumb: a rounded bar with three grip lines across its middle.
+void Thumb(Painter& p) {
+  p.Panel(ThumbLeft, ThumbTop, ThumbWidth, ThumbHeight, 7, Frame, {156, 144, 216}, {100, 88, 164});
+  for (int32_t line = 0; line < 3; ++line) {
+    const int32_t y = ThumbTop + ThumbHeight / 2 - 5 + line * 4;
+    p.Fill(ThumbLeft + 7, y, ThumbWidth - 14, 1, Frame);
+    p.Fill(ThumbLeft + 7, y + 1, ThumbWidth - 14, 1, Shadow);
+  }
+}
+
+}  // namespace
+
+bool WriteSampleSaveScreens(SampleWriter& writer) {
+  std::string error;
+  for (bool save : {true, false}) {
+    const char* const name = save ? "sys/Save_bg.TIc" : "sys/Load_bg.TIc";
+    std::vector<FontLabel> labels;
+    Painter p = Background(save ? "セーブ" : "ロード", save, labels);
+    if (!DrawFontLabels(p.Picture(), labels, error)) return writer.Refuse(name, error);
+    if (!writer.Write(name, gfx::WriteTic(platform::EncodeBitmap(p.Picture()), gfx::DefaultTicKey))) return false;
+  }
+  const char* const name = "sys/saveroad_parts2.TIM";
+  Painter p(800, 600);
+  p.Fill(0, 0, 800, 600, Key);
+  std::vector<FontLabel> labels;
+  ListFrame(p);
+  HighlightBar(p);
+  CommentBox(p);
+  Buttons(p, labels);
+  Arrows(p);
+  Thumb(p);
+  if (!DrawFontLabels(p.Picture(), labels, error)) return writer.Refuse(name, error);
+  // A fixed seed keeps the sample game's files the same from build to build.
+  return writer.Write(name, TimFileOf(p.Picture(), 0x3C4D5E6F));
+}
+
+}  // namespace lume::tools

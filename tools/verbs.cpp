@@ -10,6 +10,7 @@ const std::vector<Verb>& Verbs() {
       {"asm", "asm SRC.txt -o STEM", RunAsm},
       {"dis", "dis STEM -o OUT.txt", RunDis},
       {"voi", "voi wrap IN.ogg OUT.voi [--pad N] | voi unwrap IN.voi OUT.ogg | voi decode IN.voi OUT.wav", RunVoi},
+      {"save", "save FILE [SOURCE.txt | STEM | STEM.swn]", RunSave},
       {"img", "img encode IN OUT [--seed N | --key N] | img decode IN OUT.png [--key N] | img tic-key FILE", RunImg},
   };
   return verbs;

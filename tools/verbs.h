@@ -29,5 +29,6 @@ int RunAsm(const std::vector<std::string>& args);
 int RunDis(const std::vector<std::string>& args);
 int RunImg(const std::vector<std::string>& args);
 int RunVoi(const std::vector<std::string>& args);
+int RunSave(const std::vector<std::string>& args);
 
 }  // namespace lume::tools

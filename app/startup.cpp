@@ -25,6 +25,10 @@ bool SetProgramFolder(const CommandLine& commandLine) {
     return false;
   }
   core::Shell.ProgramFolder = platform::AbsoluteFolder(".");
+  core::ChooseSavedFileFolder();
+  if (!core::Shell.UserFolder.empty()) {
+    platform::LogError("lume: the game folder cannot be written; saves and settings go to " + core::Shell.UserFolder);
+  }
   return true;
 }
 

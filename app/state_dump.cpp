@@ -23,7 +23,7 @@ std::string StateJson() {
 
 bool WriteStateFile(const std::string& path) {
   std::string json = StateJson();
-  return platform::WriteWholeFile(path, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
+  return platform::WriteWholeFile(path, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size())).written;
 }
 
 }  // namespace lume::app

@@ -1,12 +1,59 @@
 // Data paths, the file test and the boxes.
 #include "core/services.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "core/shell_state.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace lume::core {
 
 std::string DataPath(const std::string& name) { return Shell.ProgramFolder + name; }
+
+std::string SavedFileReadPath(const std::string& name) {
+  if (!Shell.UserFolder.empty()) {
+    std::string own = Shell.UserFolder + name;
+    if (platform::FileExists(own)) return own;
+  }
+  return DataPath(name);
+}
+
+std::string SavedFileWritePath(const std::string& name) {
+  return Shell.UserFolder.empty() ? DataPath(name) : Shell.UserFolder + name;
+}
+
+bool SavedFileFoldersMade() { return !Shell.UserFolder.empty(); }
+
+namespace {
+
+// The game folder takes the program's files when it and the data folders it ships can be written.
+bool GameFolderWritable() {
+  for (const char* folder : {"", "data", "data/sys"}) {
+    const std::string path = Shell.ProgramFolder + folder;
+    if (!platform::FolderExists(path)) continue;
+    if (!platform::FolderWritable(path)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ChooseSavedFileFolder() {
+  Shell.UserFolder.clear();
+  if (GameFolderWritable()) return;
+  const std::string base = platform::UserDataFolder();
+  if (base.empty()) return;
+  std::string folder = Shell.ProgramFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string name = folder.substr(folder.rfind('/') + 1);
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : folder) hash = (hash ^ c) * 16777619u;
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08x", hash);
+  Shell.UserFolder = base + (name.empty() ? "game" : name) + "-" + digits + "/";
+}
 
 bool FileExistsTest(const std::string& name) { return platform::FileExists(DataPath(name)); }
 

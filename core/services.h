@@ -9,6 +9,19 @@ namespace lume::core {
 
 // `ProgramFolder` followed by `name`: the full path of a data file, as the system names it.
 std::string DataPath(const std::string& name);
+// The files the program writes (everything under "data\\" and the unlock tables) are written to
+// the game folder, or to `Shell.UserFolder` when it is set; they are read from there first, then
+// from the game folder, so a game installed read-only still starts from the files it ships.
+std::string SavedFileReadPath(const std::string& name);
+std::string SavedFileWritePath(const std::string& name);
+// In the game folder a missing folder is not made (the game ships the folders it writes into);
+// the per-user folder makes its copy of them as they are needed.
+bool SavedFileFoldersMade();
+// Sets `Shell.UserFolder` for a game folder that cannot be written: "<name>-<hash>/" in the
+// user's data folder, the hash of the game folder's absolute path telling apart two games of
+// the same name.
+void ChooseSavedFileFolder();
+
 // True when the file (relative to the game folder) can be opened for binary reading.
 bool FileExistsTest(const std::string& name);
 // True when `text` ends with `suffix`, letters compared without regard to case (how the loaders

@@ -84,6 +84,9 @@ struct ShellState {
   int32_t HasPresented = 0;
   int32_t MusicPausedByDeactivation = 0;
   std::string ProgramFolder;  // with a trailing separator
+  // The per-user copy of the game folder's layout that receives the files the program writes
+  // when the game folder cannot be written (with a trailing separator); empty: the game folder.
+  std::string UserFolder;
   void reset();
 };
 extern ShellState Shell;

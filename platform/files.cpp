@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -249,34 +250,75 @@ bool MakeFolders(const std::string& path) {
   return true;
 }
 
-}  // namespace
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
 
-bool WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes) {
-  std::string path = ResolvePath(name);
-  if (!MakeFolders(path)) return false;
-  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+WriteResult Failed(int error) { return {false, std::strerror(error)}; }
+
+// Writes all of `bytes` to `fd`; the errno of the failure, or 0. A write that stores nothing (a
+// full disk can report that) counts as a failure with no space left.
+int WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t done = 0;
-  bool ok = true;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
     done += static_cast<size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return 0;
 }
 
-bool CreateFileIfMissing(const std::string& name) {
+}  // namespace
+
+WriteResult WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes, MissingFolders folders) {
   std::string path = ResolvePath(name);
+  const std::string folder = FolderOf(path);
+  if (folders == MissingFolders::Create) {
+    if (!MakeFolders(path)) return Failed(errno);
+  } else if (struct stat info{}; ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return Failed(ENOENT);
+  }
+  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Failed(errno);
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return Failed(error);
+  }
+  // The rename itself reaches the disk only with the folder.
+  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {true, {}};
+}
+
+bool FolderWritable(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+bool FolderExists(const std::string& folder) {
+  struct stat info{};
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string UserDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && data[0] == '/') return std::string(data) + "/lume/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.local/share/lume/";
+  return {};
+}
+
+bool CreateFileIfMissing(const std::string& name, MissingFolders folders) {
+  std::string path = ResolvePath(name);
+  if (folders == MissingFolders::Create && !MakeFolders(path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   ::close(fd);

@@ -31,13 +31,35 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size
 // be opened. Nothing is allocated.
 std::optional<size_t> ReadFileInto(const std::string& name, std::span<uint8_t> into);
 
+// How a replacement of a file ended: written, or the reason it was not (the system's wording
+// of the error, for the player and the log).
+struct WriteResult {
+  bool written = false;
+  std::string reason;
+  explicit operator bool() const { return written; }
+};
+
+// What a write does about a file's folders that do not exist.
+enum class MissingFolders { Create, Fail };
+
 // Replaces the file with `bytes`: written to a temporary file in the same folder, flushed, then
-// renamed over the old one, so a crash never leaves half a file. Missing folders are created.
-bool WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes);
+// renamed over the old one and the folder flushed, so a crash or a full disk leaves the old file
+// or the new one, never half a file.
+[[nodiscard]] WriteResult WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes,
+                                         MissingFolders folders = MissingFolders::Create);
+
+// True when files can be made and replaced in `folder`.
+bool FolderWritable(const std::string& folder);
+bool FolderExists(const std::string& folder);
+
+// The per-user folder of the files a game writes where its own folder cannot be written:
+// "$XDG_DATA_HOME/lume/" (by default "~/.local/share/lume/"), with a trailing '/'; empty when the
+// environment names no home.
+std::string UserDataFolder();
 
 // Creates an empty file when none exists (the open-or-create disposition); true when the file
 // exists afterwards.
-bool CreateFileIfMissing(const std::string& name);
+bool CreateFileIfMissing(const std::string& name, MissingFolders folders = MissingFolders::Fail);
 
 // Makes `folder` the current folder; false when it cannot.
 bool ChangeCurrentFolder(const std::string& folder);

@@ -24,10 +24,10 @@ std::vector<uint8_t> WriteConfigTable(const ConfigTable& table) {
 }
 
 void LoadConfig() {
-  if (auto defaults = platform::ReadWholeFile(core::DataPath("data\\sys\\default.dat"))) {
+  if (auto defaults = platform::ReadWholeFile(core::SavedFileReadPath("data\\sys\\default.dat"))) {
     ReadConfigTable(*defaults, System.DefaultConfig);
   }
-  if (auto player = platform::ReadWholeFile(core::DataPath("data\\sys\\sys.dat"))) {
+  if (auto player = platform::ReadWholeFile(core::SavedFileReadPath("data\\sys\\sys.dat"))) {
     ReadConfigTable(*player, System.ConfigValues);
   } else {
     System.ConfigValues = System.DefaultConfig;

@@ -12,6 +12,7 @@
 #include "gfx/picture_load.h"
 #include "platform/files.h"
 #include "save/save_game_blocks.h"
+#include "save/system_file_io.h"
 #include "screens/buttons.h"
 #include "script/cells.h"
 #include "script/history.h"
@@ -36,7 +37,7 @@ std::string SavedText(const std::array<char, Size>& text) {
 
 // The slot's file, whole and of a save game's size; otherwise nothing (after the box).
 std::optional<std::vector<uint8_t>> ReadSaveGameFile(int32_t slot) {
-  const std::string path = core::DataPath(SaveGameFileName(slot));
+  const std::string path = core::SavedFileReadPath(SaveGameFileName(slot));
   std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
   if (bytes && bytes->size() == SaveGameFileSize) return bytes;
   core::ErrorBox(path, RestoreFailedCaption);
@@ -79,10 +80,10 @@ bool SaveGame(int32_t slot) {
   if (!ValidSlot(slot)) return false;
   std::vector<uint8_t> image(SaveGameFileSize);
   StoreBlocks(image);
-  const std::string path = core::DataPath(SaveGameFileName(slot));
-  // Creating the file first fails without the slot's folder, which the game never makes.
-  if (platform::CreateFileIfMissing(path) && platform::WriteWholeFile(path, image)) return true;
-  core::ErrorBox(path, SaveFailedCaption);
+  const std::string name = SaveGameFileName(slot);
+  platform::WriteResult result = WriteDataFile(name, image);
+  if (result) return true;
+  core::ErrorBox(core::SavedFileWritePath(name) + "\n" + result.reason, SaveFailedCaption);
   return false;
 }
 
@@ -93,6 +94,9 @@ bool RestoreGame(int32_t slot) {
   std::optional<std::vector<uint8_t>> image = ReadSaveGameFile(slot);
   if (!image) return false;
 
+  // The running game's sounds end here, the ones the overlay paused included: only the saved
+  // game's sounds are to be heard, and nothing may resume the old ones later.
+  for (int channel = 0; channel < sound::ChannelCount; ++channel) sound::StopChannel(channel);
   script::LoadGamePackage();
   LoadBlocks(*image);
   gfx::CopyPicture(gfx::ScreenCanvas(3), gfx::MainCanvas());

@@ -17,8 +17,9 @@ std::string SaveGameFileName(int32_t slot);
 
 // Writes the running state to the slot's file, replacing it whole (a crash never leaves half a
 // file). The history cursor is written as the newest entry whatever entry is shown, so two saves
-// at the same point give the same file. The slot's folder is never created. True when written;
-// otherwise a box names the file and the game goes on untouched.
+// at the same point give the same file. In the game folder the slot's folder is never created
+// (the game ships it); the per-user copy makes it. True when written; otherwise a box names the
+// file and the reason, and the game goes on untouched.
 bool SaveGame(int32_t slot);
 
 // Replaces the running state with the slot's file: the game package is loaded afresh, every

@@ -8,39 +8,42 @@
 namespace lume::save {
 namespace {
 
-// The platform tells only that a file could not be made or replaced, not why; `error` says which.
-void ReportFailure(const char* op, const std::string& name, const char* error) {
+void ReportFailure(const char* op, const std::string& name, const std::string& error) {
   // The names the system writes are Shift-JIS (the stem comes from "sin.dat"); the log and the
   // trace are UTF-8.
   std::string shown = platform::DecodeShiftJis(name);
-  platform::LogError("lume: cannot " + std::string(op) + " the system file " + shown + " in " +
-                     core::Shell.ProgramFolder + ": " + error);
-  platform::Trace("file", {{"op", std::string(op)}, {"path", shown}, {"error", std::string(error)}});
+  const std::string& folder = core::Shell.UserFolder.empty() ? core::Shell.ProgramFolder : core::Shell.UserFolder;
+  platform::LogError("lume: cannot " + std::string(op) + " the system file " + shown + " in " + folder + ": " + error);
+  platform::Trace("file", {{"op", std::string(op)}, {"path", shown}, {"error", error}});
 }
 
 }  // namespace
 
 std::optional<size_t> ReadSystemFile(const std::string& name, std::span<uint8_t> image) {
-  return platform::ReadFileInto(core::DataPath(name), image);
+  return platform::ReadFileInto(core::SavedFileReadPath(name), image);
+}
+
+namespace {
+
+platform::MissingFolders FolderPolicy() {
+  return core::SavedFileFoldersMade() ? platform::MissingFolders::Create : platform::MissingFolders::Fail;
+}
+
+}  // namespace
+
+platform::WriteResult WriteDataFile(const std::string& name, std::span<const uint8_t> bytes) {
+  return platform::WriteWholeFile(core::SavedFileWritePath(name), bytes, FolderPolicy());
 }
 
 bool WriteSystemFile(const std::string& name, std::span<const uint8_t> bytes) {
-  std::string path = core::DataPath(name);
-  // WriteWholeFile alone would make missing folders; creating the file first fails without its
-  // folder, exactly as the system's own create does.
-  if (!platform::CreateFileIfMissing(path)) {
-    ReportFailure("write", name, "the file cannot be created");
-    return false;
-  }
-  if (!platform::WriteWholeFile(path, bytes)) {
-    ReportFailure("write", name, "the file cannot be replaced");
-    return false;
-  }
-  return true;
+  platform::WriteResult result = WriteDataFile(name, bytes);
+  if (!result) ReportFailure("write", name, result.reason);
+  return result.written;
 }
 
 bool CreateSystemFile(const std::string& name) {
-  if (platform::CreateFileIfMissing(core::DataPath(name))) return true;
+  if (platform::FileExists(core::SavedFileReadPath(name))) return true;
+  if (platform::CreateFileIfMissing(core::SavedFileWritePath(name), FolderPolicy())) return true;
   ReportFailure("create", name, "the file cannot be created");
   return false;
 }

@@ -17,7 +17,17 @@ constexpr ButtonGeometry TitleButton(int32_t i) {
   return {240, 48, {{0, 48 * i}, {240, 48 * i}, {480, 48 * i}, {0, 0}}, {40, 237 + 56 * i}};
 }
 
-constexpr std::array<ButtonGeometry, geometry::Count> Geometries = {{
+// A button of the save and load screens, 84 x 27, its pictures in one column of the sheet.
+constexpr ButtonGeometry SlotAction(int32_t sheetX, int32_t disabledX, int32_t disabledY, int32_t screenX) {
+  return {84, 27, {{sheetX, 468}, {sheetX, 495}, {sheetX, 522}, {disabledX, disabledY}}, {screenX, 565}};
+}
+
+// A scroll arrow, 27 x 25, its three pictures side by side in one row of the sheet.
+constexpr ButtonGeometry SlotArrow(int32_t sheetY, int32_t screenY) {
+  return {27, 25, {{362, sheetY}, {389, sheetY}, {416, sheetY}, {0, 0}}, {723, screenY}};
+}
+
+constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     // Control bar: history back, voice replay, history forward, to the newest entry, hide, save,
     // load, config; keyword list, quit; then skip, auto and gauge off, and on.
     Column(64, 420),
@@ -43,7 +53,17 @@ constexpr std::array<ButtonGeometry, geometry::Count> Geometries = {{
     TitleButton(3),
     TitleButton(4),
     TitleButton(5),
+    // Save and load screens.
+    SlotArrow(517, 57),
+    SlotArrow(492, 475),
+    SlotAction(84, 84, 549, 500),
+    SlotAction(0, 0, 549, 500),
+    SlotAction(168, 168, 549, 600),
+    SlotAction(252, 0, 0, 700),
+    {26, 80, {{336, 468}, {336, 468}, {336, 468}, {0, 0}}, {724, 80}},
 }};
+
+std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;
 
 }  // namespace
 
@@ -51,5 +71,9 @@ const ButtonGeometry* GeometryOf(int32_t number) {
   if (number < 0 || number >= geometry::Count) return nullptr;
   return &Geometries[static_cast<size_t>(number)];
 }
+
+void SetThumbTop(int32_t y) { Geometries[geometry::SlotThumb].screen.y = y; }
+
+void ResetGeometries() { Geometries = DefinedGeometries; }
 
 }  // namespace lume::screens

@@ -35,10 +35,25 @@ inline constexpr int32_t AutoOn = ControlBar + 14;
 inline constexpr int32_t GaugeShown = ControlBar + 15;
 // The title menu's six buttons.
 inline constexpr int32_t Title = 16;
-inline constexpr int32_t Count = Title + 6;
+// The save and load screens: the arrows, the save and load actions, dropping the selection,
+// back, and the scroll thumb.
+inline constexpr int32_t SlotList = Title + 6;
+inline constexpr int32_t SlotScrollUp = SlotList;
+inline constexpr int32_t SlotScrollDown = SlotList + 1;
+inline constexpr int32_t SlotSave = SlotList + 2;
+inline constexpr int32_t SlotLoad = SlotList + 3;
+inline constexpr int32_t SlotDrop = SlotList + 4;
+inline constexpr int32_t SlotBack = SlotList + 5;
+inline constexpr int32_t SlotThumb = SlotList + 6;
+inline constexpr int32_t Count = SlotList + 7;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.
 const ButtonGeometry* GeometryOf(int32_t number);
+
+// The scroll thumb is the one button that moves: its top on the screen.
+void SetThumbTop(int32_t y);
+// Every geometry as the program defines it (the thumb at its first place).
+void ResetGeometries();
 
 }  // namespace lume::screens

@@ -66,11 +66,14 @@ void ActivateFirstButtons() {
 }
 
 void RedrawAllButtons() {
-  for (int32_t i = 0; i < ButtonTable.Count; ++i) {
-    ButtonRecord& record = ButtonTable.Records[static_cast<size_t>(i)];
-    record.drawnState = DrawnNothing;
-    record.active = 1;
-  }
+  for (int32_t i = 0; i < ButtonTable.Count; ++i) RedrawButton(i);
+}
+
+void RedrawButton(int32_t index) {
+  ButtonRecord* record = Record(index);
+  if (!record) return;
+  record->drawnState = DrawnNothing;
+  record->active = 1;
 }
 
 }  // namespace lume::screens

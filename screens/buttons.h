@@ -66,6 +66,8 @@ void SetButtonPicture(int32_t index, int32_t geometry);
 void ActivateFirstButtons();
 // Every button is drawn again by the next update.
 void RedrawAllButtons();
+// That button is drawn again by the next update (a disabled one in its disabled picture).
+void RedrawButton(int32_t index);
 
 // The updates: the index of the last button under the cursor on which the report edge happened
 // this step (the left button's release; its press for `UpdateButtonsOnPress`), or -1.

@@ -14,12 +14,8 @@ void BackToTitle() { core::Shell.GameMode = core::mode::TitleLoad; }
 
 void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
-void SetupLoadScreen() { CloseScreenOverGame(true); }
-void StepLoadScreen() {}
 void SetupKeywordList() { CloseScreenOverGame(true); }
 void StepKeywordList() {}
-void SetupSaveScreen() { CloseScreenOverGame(true); }
-void StepSaveScreen() {}
 void SetupConfigScreen() { CloseScreenOverGame(false); }
 void StepConfigScreen() {}
 void SetupGiftBox() { BackToTitle(); }

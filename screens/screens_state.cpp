@@ -1,5 +1,6 @@
 // The screens' process-wide state: the button table and the overlay's return mode.
 #include "screens/screens.h"
+#include "screens/slot_list.h"
 
 namespace lume::screens {
 
@@ -9,7 +10,9 @@ void ScreensState::reset() { *this = ScreensState{}; }
 
 void ResetState() {
   ButtonTable.reset();
+  ResetGeometries();
   Screens.reset();
+  SlotList.reset();
 }
 
 }  // namespace lume::screens

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -57,7 +58,7 @@ struct PackageOnDisk {
     auto write = [&](const char* extension, size_t size) {
       std::vector<uint8_t> bytes(size);
       for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 131);
-      platform::WriteWholeFile((folder / (std::string("p") + extension)).string(), bytes);
+      if (!platform::WriteWholeFile((folder / (std::string("p") + extension)).string(), bytes)) std::abort();
     };
     write(".sd", 2'000'000);
     write(".sw", SwitchFileSize);

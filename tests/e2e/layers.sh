@@ -15,7 +15,7 @@ declare -A header=([core]=core/core.h [res]=res/menus.h [gfx]=gfx/gfx.h [sound]=
   [app]=app/app.h)
 declare -A sees=([core]="core" [res]="res" [gfx]="core gfx" [sound]="core sound" [save]="core save"
   [buttons]="core gfx buttons" [script]="core res gfx sound save buttons script"
-  [screens]="core res gfx sound save buttons script screens"
+  [screens]="core res gfx sound save buttons script save_game screens"
   [save_game]="core res gfx sound save buttons script save_game"
   [app]="core res gfx sound save buttons script screens save_game app")
 

@@ -203,8 +203,13 @@ TEST_F(OverlayTest, ScreensOpenedWithAReturnComeBackToTheModeTheyWereOpenedFrom)
   EXPECT_EQ(ClickButton(6), 1);
   EXPECT_EQ(core::Shell.GameMode, core::mode::LoadScreenSetUp);
   EXPECT_EQ(core::Shell.ReturnMode, core::mode::Game);
-  core::Shell.ReturnMode = core::mode::Game;
   screens::SetupLoadScreen();
+  EXPECT_EQ(core::Shell.GameMode, core::mode::LoadScreen);
+  // Back: the load screen's button at (700, 565).
+  core::Input.CursorX = 720;
+  core::Input.CursorY = 575;
+  core::Input.LeftReleased = 1;
+  screens::StepLoadScreen();
   EXPECT_EQ(core::Shell.GameMode, core::mode::Game);
 }
 

@@ -19,6 +19,9 @@ void InstallShutdownSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  // A write past the file-size limit then fails like a full disk (the save says so and the old
+  // file stays) instead of killing the program and the game with it.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool ShutdownSignalled() { return g_signalled.load(std::memory_order_relaxed) != 0; }

@@ -63,6 +63,9 @@ void RecordHistoryEntry() {
   if (History.RestoreMark) {
     History.RestoreMark = 0;
     if (CursorValid()) MessageWindow.CurrentSpeaker = table.Speakers[table.Cursor];
+    // The restored button table is the one of the screen the game was saved from; the page gets
+    // its control bar like every other page.
+    if (ControlBar.SetUp) ControlBar.SetUp();
     return;
   }
   if (table.Full || table.Count >= HistoryEntryCount) {

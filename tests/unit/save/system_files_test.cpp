@@ -404,5 +404,29 @@ TEST_F(SystemFilesTest, AFileInAReadOnlyFolderIsKeptAndTheFailureReported) {
   EXPECT_NE(lines[0].find("\"error\":"), std::string::npos) << lines[0];
 }
 
+TEST_F(SystemFilesTest, APerUserCopyIsReadFirstWrittenAloneAndMadeAsNeeded) {
+  MakeSysFolder();
+  WriteGameFile("sin.dat", Text("g\r\n"));
+  WriteGameFile("data/sys/hd.dat", Bytes(40000, 1));
+  WriteGameFile("data/sys/f.dat", FreshSlotFile());
+  const std::filesystem::path own = folder_ / "own";
+  core::Shell.UserFolder = own.string() + "/";
+  // Nothing of its own yet: the game folder's files are read.
+  StartUp();
+  EXPECT_EQ(System.ReadMessageFlags[39999], 1);
+  System.ReadMessageFlags[0] = 0;
+  SaveReadFlags();
+  SaveUnlockTables();
+  EXPECT_TRUE(SameBytes(FileBytes("data/sys/hd.dat"), Bytes(40000, 1))) << "the game folder is not written";
+  ASSERT_TRUE(std::filesystem::exists(own / "data" / "sys" / "hd.dat"));
+  EXPECT_EQ(std::filesystem::file_size(own / "g.ev"), EventFileSize);
+  // From now on the copy is what is read.
+  System.ReadMessageFlags.fill(7);
+  LoadReadFlags();
+  EXPECT_EQ(System.ReadMessageFlags[0], 0);
+  EXPECT_EQ(System.ReadMessageFlags[1], 1);
+  EXPECT_TRUE(FileTraceLines().empty()) << "nothing failed";
+}
+
 }  // namespace
 }  // namespace lume::save

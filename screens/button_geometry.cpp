@@ -27,6 +27,26 @@ constexpr ButtonGeometry SlotArrow(int32_t sheetY, int32_t screenY) {
   return {27, 25, {{362, sheetY}, {389, sheetY}, {416, sheetY}, {0, 0}}, {723, screenY}};
 }
 
+// A configuration button whose three pictures stand in one column of the sheet, `step` apart; it
+// is never disabled.
+constexpr ButtonGeometry ConfigButton(int32_t width, int32_t height, int32_t sheetX, int32_t sheetY, int32_t step,
+                                      int32_t screenX, int32_t screenY) {
+  return {width,
+          height,
+          {{sheetX, sheetY}, {sheetX, sheetY + step}, {sheetX, sheetY + 2 * step}, {0, 0}},
+          {screenX, screenY}};
+}
+
+// Character c's button on the configuration screen: two rows of six.
+constexpr ButtonGeometry ConfigCharacterButton(int32_t c) {
+  return ConfigButton(60, 20, 60 * c, 0, 20, 284 + 60 * (c % 6), 255 + 20 * (c / 6));
+}
+
+// Keyword k's row on the keyword list; its label is drawn by the screen.
+constexpr ButtonGeometry KeywordRowButton(int32_t k) {
+  return {248, 29, {{0, 586}, {0, 615}, {0, 644}, {0, 0}}, {104, 147 + 29 * k}};
+}
+
 constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     // Control bar: history back, voice replay, history forward, to the newest entry, hide, save,
     // load, config; keyword list, quit; then skip, auto and gauge off, and on.
@@ -61,6 +81,47 @@ constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     SlotAction(168, 168, 549, 600),
     SlotAction(252, 0, 0, 700),
     {26, 80, {{336, 468}, {336, 468}, {336, 468}, {0, 0}}, {724, 80}},
+    // Configuration: skip off, on; animation off, on; window, full screen; the four text speeds;
+    // defaults, OK, back; then the characters.
+    ConfigButton(40, 24, 432, 60, 24, 388, 422),
+    ConfigButton(40, 24, 392, 60, 24, 332, 422),
+    ConfigButton(40, 24, 432, 60, 24, 388, 450),
+    ConfigButton(40, 24, 392, 60, 24, 332, 450),
+    ConfigButton(88, 24, 0, 60, 24, 322, 366),
+    ConfigButton(54, 24, 88, 60, 24, 444, 366),
+    ConfigButton(56, 24, 144, 60, 24, 332, 394),
+    ConfigButton(80, 24, 200, 60, 24, 411, 394),
+    ConfigButton(56, 24, 280, 60, 24, 513, 394),
+    ConfigButton(56, 24, 336, 60, 24, 588, 394),
+    ConfigButton(120, 32, 472, 60, 32, 270, 489),
+    ConfigButton(120, 32, 592, 60, 32, 410, 488),
+    ConfigButton(248, 64, 0, 157, 64, 276, 528),
+    ConfigCharacterButton(0),
+    ConfigCharacterButton(1),
+    ConfigCharacterButton(2),
+    ConfigCharacterButton(3),
+    ConfigCharacterButton(4),
+    ConfigCharacterButton(5),
+    ConfigCharacterButton(6),
+    ConfigCharacterButton(7),
+    ConfigCharacterButton(8),
+    ConfigCharacterButton(9),
+    ConfigCharacterButton(10),
+    ConfigCharacterButton(11),
+    // Keyword list: leave (its pressed picture is its hover picture), then the rows.
+    {248, 64, {{0, 394}, {0, 458}, {0, 458}, {0, 0}}, {276, 528}},
+    KeywordRowButton(0),
+    KeywordRowButton(1),
+    KeywordRowButton(2),
+    KeywordRowButton(3),
+    KeywordRowButton(4),
+    KeywordRowButton(5),
+    KeywordRowButton(6),
+    KeywordRowButton(7),
+    KeywordRowButton(8),
+    KeywordRowButton(9),
+    KeywordRowButton(10),
+    KeywordRowButton(11),
 }};
 
 std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;

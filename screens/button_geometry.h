@@ -45,7 +45,14 @@ inline constexpr int32_t SlotLoad = SlotList + 3;
 inline constexpr int32_t SlotDrop = SlotList + 4;
 inline constexpr int32_t SlotBack = SlotList + 5;
 inline constexpr int32_t SlotThumb = SlotList + 6;
-inline constexpr int32_t Count = SlotList + 7;
+// The configuration screen's 25 buttons: skip, animation, window, text speed, defaults, OK and
+// back (0..12), then the twelve characters whose voice the third slider shows.
+inline constexpr int32_t Config = SlotList + 7;
+inline constexpr int32_t ConfigCharacter = Config + 13;
+// The keyword list: leave, then the twelve keywords' rows.
+inline constexpr int32_t Keyword = Config + 25;
+inline constexpr int32_t KeywordRow = Keyword + 1;
+inline constexpr int32_t Count = Keyword + 13;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.

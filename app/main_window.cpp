@@ -40,12 +40,7 @@ bool SwitchFullScreen(bool on) {
 
 void CoverScreen() { platform::SetFullScreen(true); }
 
-void ApplyFullScreenSetting() {
-  int32_t wanted = save::System.ConfigValues[save::ConfigFullScreen];
-  if (wanted == core::Shell.FullScreenState) return;
-  core::Shell.FullScreenState = wanted;
-  SwitchFullScreen(wanted == 1);
-}
+void ApplyFullScreenSetting() { core::ApplyFullScreenSetting(save::System.ConfigValues[save::ConfigFullScreen]); }
 
 void KeepInPlace() {
   if (core::Shell.FullScreenState && !platform::IsFullScreen()) CoverScreen();

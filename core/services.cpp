@@ -67,6 +67,12 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   return true;
 }
 
+void ApplyFullScreenSetting(int32_t wanted) {
+  if (wanted == Shell.FullScreenState) return;
+  Shell.FullScreenState = wanted;
+  platform::SetFullScreen(wanted == 1);
+}
+
 void ErrorBox(const std::string& text, const std::string& caption) {
   platform::ShowMessageBox(text, caption, platform::BoxButtons::Ok, platform::BoxIcon::Error);
 }

@@ -2,6 +2,7 @@
 // player answers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ bool FileExistsTest(const std::string& name);
 // True when `text` ends with `suffix`, letters compared without regard to case (how the loaders
 // tell file kinds by their names' endings).
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
+// Makes the window follow the full-screen setting `wanted` (1: full screen, 0: a window) when the
+// shell's `FullScreenState` says it is not in that state yet.
+void ApplyFullScreenSetting(int32_t wanted);
 
 // The error box: a modal box owned by the main window with the error icon and an OK button.
 void ErrorBox(const std::string& text, const std::string& caption);

@@ -62,6 +62,10 @@ void ClearButtons();
 void AddButton(int32_t geometry, int32_t kind);
 void SetButtonEnabled(int32_t index, bool on);
 void SetButtonPicture(int32_t index, int32_t geometry);
+// A group of buttons `first`..`first + count - 1` of which one is chosen: the button `chosen` rests
+// pressed and the others normal (none pressed when `chosen` is outside the group). The next update
+// redraws those whose rest state changed.
+void SetRadioGroup(int32_t first, int32_t count, int32_t chosen);
 // The control bar's buttons (the first 17 records) take part in the updates again.
 void ActivateFirstButtons();
 // Every button is drawn again by the next update.

@@ -16,8 +16,6 @@ void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
 void SetupKeywordList() { CloseScreenOverGame(true); }
 void StepKeywordList() {}
-void SetupConfigScreen() { CloseScreenOverGame(false); }
-void StepConfigScreen() {}
 void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
 void SetupMusicRoom() { BackToTitle(); }

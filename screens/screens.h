@@ -3,7 +3,10 @@
 // function and a step function that the `GameMode` dispatcher calls (docs/screens.md).
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "save/save.h"
 
 #include "screens/button_geometry.h"
 #include "screens/buttons.h"
@@ -13,6 +16,8 @@ namespace lume::screens {
 struct ScreensState {
   // The `GameMode` that the screen opened over the game returns to.
   int32_t OverlayMode = 0;
+  // The settings as the configuration screen edits them, until OK makes them the settings.
+  std::array<int32_t, save::ConfigValueCount> ConfigEditCopy{};
   void reset();
 };
 extern ScreensState Screens;

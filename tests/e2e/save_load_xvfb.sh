@@ -1,0 +1,214 @@
+# Saving and loading in the real window under Xvfb, with real clicks and keys: New game, the
+# control bar's Save, row 4 of the save screen, a comment typed into the comment editor and
+# confirmed with Return, Save; the slot table and the slot's file on disk; Quit answered with
+# Return; then a second start of the program on the same game folder, the title menu's Load, the
+# saved row on the load screen, Load, and the saved page on the screen again.
+source "$(dirname "$0")/lib.sh"
+command -v xdotool >/dev/null || fail "xdotool is not installed (make test installs it)"
+command -v import >/dev/null || fail "ImageMagick is not installed (make test installs it)"
+build_sample
+# The window plays a pristine copy: the headless runs below write their own system files into
+# $WORK/game when they end.
+cp -a "$WORK/game" "$WORK/play"
+GAME="$WORK/play"
+COMMENT="lakeside morning"
+ROW=3                 # the fourth row of the list, slot 3 while the list starts at slot 0
+
+# --- what the window should show at the title menu and on the first page, from the same input
+# given headless (as in front_door_xvfb.sh) ---
+T=$(title_menu_tick)
+{
+  echo "1 move 600 100"
+  echo "$((T + 4)) click 160 261"
+} >"$WORK/reference.txt"
+run_headless --seed 1 --ticks $((T + 401)) --events "$WORK/reference.txt" \
+  --shot "$((T + 2)):$WORK/ref-title.png" --shot "$((T + 400)):$WORK/ref-page1.png" ||
+  fail "the reference run exited with $?"
+
+start_xvfb
+lume=
+trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+
+TITLE_BUTTONS=240x328+40+237   # the six title buttons
+MESSAGE=750x132+25+460         # the message window with the control bar
+ACTION=84x27+500+565           # the save or load button of the save and load screens
+EDITOR=300x24+320+518          # where the comment editor opens, over the comment box
+TEXT=600x60+40+500             # the message text, the comment box on the save screen
+LIST=626x440+48+58             # the slot list
+# The text of list row i, right of its number: rows 3, 5 and 7 share a shade.
+row_text() { echo "536x18+136+$((60 + 22 * $1))"; }
+
+# Starts the game on $GAME and finds its window: X and Y are where the picture's origin is on
+# the screen (the picture is shown at scale 1 in an 800 x 600 window).
+start_game() {
+  run=$1
+  "$LUME_BIN/lume" "$GAME" >"$WORK/$run.log" 2>&1 &
+  lume=$!
+  game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear ($1)"
+  eval "$(xdotool getwindowgeometry --shell "$game")"
+}
+
+# grab FILE [REGION]: the window's REGION (WxH+X+Y in the picture, the whole picture by default).
+grab() {
+  local region=${2:-800x600+0+0} size at
+  size=${region%%+*}
+  at=${region#*+}
+  screenshot "$1" "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))"
+}
+
+alive() { kill -0 "$lume" 2>/dev/null || fail "the game ended while $1: $(cat "$WORK/$run.log")"; }
+
+# wait_for WHAT REFERENCE REGION: waits up to 30 s until the window's REGION shows what the
+# headless REFERENCE shot shows there.
+wait_for() {
+  local changed=
+  convert "$2" -crop "$3" +repage "$WORK/want.png"
+  for _ in $(seq 150); do
+    alive "waiting for $1"
+    grab "$WORK/got.png" "$3"
+    changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
+    [ "$changed" = 0 ] && return 0
+    sleep 0.2
+  done
+  cp "$WORK/got.png" "$WORK/failed-$1.png"
+  fail "the window never showed $1 ($changed pixels differ; see failed-$1.png)"
+}
+
+# wait_still WHAT REGION: waits up to 30 s until two grabs of REGION in a row are alike (a
+# screen drawn whole, a page typed out and not caught in a blink of the characters' eyes); the
+# grab is left in still.png.
+wait_still() {
+  rm -f "$WORK/still.png"
+  for _ in $(seq 150); do
+    alive "waiting for $1"
+    grab "$WORK/now.png" "$2"
+    [ -f "$WORK/still.png" ] && [ "$(pixels_differ "$WORK/still.png" "$WORK/now.png")" = 0 ] && return 0
+    cp "$WORK/now.png" "$WORK/still.png"
+    sleep 0.2
+  done
+  fail "the window never came to rest showing $1"
+}
+
+# click_until WHAT X Y REGION: a real left click at (X, Y) of the picture, repeated every few
+# seconds until REGION changes. The pointer rests on the target first: a screen takes no click in
+# the step in which the pointer came onto or left one of its rows; REGION is grabbed after the
+# pointer's own highlight has been drawn.
+click_until() {
+  xdotool mousemove $((X + $2)) $((Y + $3))
+  sleep 0.5
+  grab "$WORK/before.png" "$4"
+  for _ in 1 2 3; do
+    xdotool click 1
+    for _ in $(seq 25); do
+      alive "waiting for $1"
+      grab "$WORK/now.png" "$4"
+      [ "$(pixels_differ "$WORK/before.png" "$WORK/now.png")" != 0 ] && return 0
+      sleep 0.2
+    done
+  done
+  fail "the click for $1 at ($2, $3) changed nothing"
+}
+
+# The exit question is answered with Return until the program has ended, with exit code 0.
+quit_with_return() {
+  box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question"
+  for _ in $(seq 50); do
+    kill -0 "$lume" 2>/dev/null || break
+    xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+    sleep 0.2
+  done
+  kill -0 "$lume" 2>/dev/null && fail "Return on the exit question did not end the game"
+  local code=0
+  wait "$lume" || code=$?
+  lume=
+  [ "$code" = 0 ] || fail "the game did not end cleanly ($code): $(cat "$WORK/$run.log")"
+}
+
+# --- the first run: save with a typed comment ---
+start_game first
+xdotool mousemove $((X + 600)) $((Y + 100))
+wait_for "the title menu" "$WORK/ref-title.png" "$TITLE_BUTTONS"
+xdotool mousemove $((X + 160)) $((Y + 261)) sleep 0.3 click 1
+wait_for "the first page" "$WORK/ref-page1.png" "$MESSAGE"
+wait_still "the first page" 800x600+0+0
+cp "$WORK/still.png" "$WORK/saved-page.png"
+
+click_until "the save screen" 595 478 "$TEXT"
+wait_still "the save screen" "$LIST"
+click_until "row $((ROW + 1)) picked" 300 $((69 + 22 * ROW)) "$ACTION"
+click_until "the comment editor" 430 529 "$EDITOR"
+# The keys go to the window with the focus; with no window manager the test gives it.
+xdotool windowfocus --sync "$game" type --delay 60 "$COMMENT"
+xdotool key Return
+click_until "the saved row" 541 578 "$(row_text $ROW)"
+
+# The slot table names the slot with the day, the speaker and the comment, and the slot's file
+# is whole.
+"$LUME_BIN/lume-tool" save "$GAME/data/sys/f.dat" >"$WORK/slots.json" || fail "lume-tool save f.dat exited with $?"
+python3 - "$WORK/slots.json" "$ROW" "$COMMENT" <<'PY' || fail "the slot table after saving: $(cat "$WORK/slots.json")"
+import json, sys
+slots = json.load(open(sys.argv[1]))["slots"]
+want = {"slot": int(sys.argv[2]), "day": 1, "comment": sys.argv[3]}
+if [{key: s[key] for key in want} for s in slots] != [want] or "ミナ" not in slots[0]["label"]:
+    sys.exit(f"want one used slot {want} labelled with the speaker, got {slots}")
+PY
+slot_file=$(printf "data/d%02d/game.dat" "$ROW")
+size=$(stat -c %s "$GAME/$slot_file" 2>/dev/null || echo missing)
+[ "$size" = 3036668 ] || fail "$slot_file is $size bytes, not 3036668"
+# Saving keeps the save screen open with the new entry in its row.
+wait_still "the saved row" "$(row_text $ROW)"
+cp "$WORK/still.png" "$WORK/save-row.png"
+
+# Back to the page, then the bar's Quit.
+click_until "the page again" 741 578 "$TEXT"
+wait_for "the page again" "$WORK/ref-page1.png" "$MESSAGE"
+xdotool mousemove $((X + 756)) $((Y + 479)) sleep 0.3 click 1
+quit_with_return
+
+# --- the second run: load from the title menu ---
+start_game second
+xdotool mousemove $((X + 600)) $((Y + 100))
+wait_for "the title menu again" "$WORK/ref-title.png" "$TITLE_BUTTONS"
+click_until "the load screen" 160 317 "$TITLE_BUTTONS"
+wait_still "the load screen" "$LIST"
+# The saved row shows on the load screen as the save screen showed it; the empty rows 6 and 8
+# alike show that rows of the same shade compare equal when nothing is written in them.
+grab "$WORK/load-row.png" "$(row_text $ROW)"
+grab "$WORK/empty5.png" "$(row_text 5)"
+grab "$WORK/empty7.png" "$(row_text 7)"
+[ "$(pixels_differ "$WORK/empty5.png" "$WORK/empty7.png")" = 0 ] || fail "the empty rows 6 and 8 of the load screen differ"
+[ "$(pixels_differ "$WORK/empty5.png" "$WORK/load-row.png")" -gt 200 ] ||
+  fail "row $((ROW + 1)) of the load screen looks empty (see load-row.png)"
+[ "$(pixels_differ "$WORK/save-row.png" "$WORK/load-row.png")" = 0 ] ||
+  fail "row $((ROW + 1)) of the load screen differs from the save screen's (see save-row.png, load-row.png)"
+
+click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$ACTION"
+click_until "the loaded game" 541 578 "$TEXT"
+xdotool mousemove $((X + 160)) $((Y + 261))
+
+# The loaded page against the page grabbed before saving. A restored game keeps the button table
+# it was saved with, the save screen's, and its first page is not a new history entry, so the
+# control bar is built again only at the next page: until then the bar's strip and the places
+# of the save screen's buttons (scroll down at 723, 475 and back at 700, 565, drawn with the
+# bar's parts) look different and are masked in both pictures. Everything else, the scene, the
+# day badge, the speaker's name and the message text, must match; the grabs are repeated for a
+# while, as the eyes blink and the page's text may still be typing itself out again.
+mask() { convert "$1" -fill black -draw "rectangle 350,462 799,500" -draw "rectangle 690,560 799,599" "$2"; }
+mask "$WORK/saved-page.png" "$WORK/want.png"
+changed=
+for _ in $(seq 100); do
+  alive "waiting for the loaded page"
+  grab "$WORK/loaded.png"
+  mask "$WORK/loaded.png" "$WORK/got.png"
+  changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
+  [ "$changed" = 0 ] && break
+  sleep 0.2
+done
+[ "$changed" = 0 ] || fail "the loaded page is not the saved one ($changed pixels differ; see saved-page.png, loaded.png)"
+
+kill -TERM "$lume"
+code=0
+wait "$lume" || code=$?
+lume=
+[ "$code" = 0 ] || fail "SIGTERM should end the game cleanly, exit code $code: $(cat "$WORK/second.log")"
+echo "save and load in the window: ok"

@@ -186,21 +186,14 @@ click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$ACTIO
 click_until "the loaded game" 541 578 "$TEXT"
 xdotool mousemove $((X + 160)) $((Y + 261))
 
-# The loaded page against the page grabbed before saving. A restored game keeps the button table
-# it was saved with, the save screen's, and its first page is not a new history entry, so the
-# control bar is built again only at the next page: until then the bar's strip and the places
-# of the save screen's buttons (scroll down at 723, 475 and back at 700, 565, drawn with the
-# bar's parts) look different and are masked in both pictures. Everything else, the scene, the
-# day badge, the speaker's name and the message text, must match; the grabs are repeated for a
-# while, as the eyes blink and the page's text may still be typing itself out again.
-mask() { convert "$1" -fill black -draw "rectangle 350,462 799,500" -draw "rectangle 690,560 799,599" "$2"; }
-mask "$WORK/saved-page.png" "$WORK/want.png"
+# The loaded page against the page grabbed before saving, whole: the scene, the day badge, the
+# speaker's name, the message text and the control bar, which a loaded page builds again. The grabs
+# are repeated for a while, as the eyes blink and the page's text may still be typing itself out.
 changed=
 for _ in $(seq 100); do
   alive "waiting for the loaded page"
   grab "$WORK/loaded.png"
-  mask "$WORK/loaded.png" "$WORK/got.png"
-  changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
+  changed=$(pixels_differ "$WORK/saved-page.png" "$WORK/loaded.png")
   [ "$changed" = 0 ] && break
   sleep 0.2
 done

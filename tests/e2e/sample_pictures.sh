@@ -84,6 +84,55 @@ for point in "349 508" "551 480" "375 504" "402 504" "429 504" "375 529" "402 52
   [ "$(at $point)" != "$green" ] || fail "saveroad_parts2.TIM is green at ($point)"
 done
 
+# The configuration screen: an 800 x 600 background and an 800 x 600 parts sheet on the green
+# key. The screen restores its slider rows (254..693 at y 163, 195, 227) and the character
+# buttons (284..643 x 255..294) from the background, so there each row is one colour, while
+# the rows' labels left of them are drawn. On the sheet, each button's normal, hover and
+# pressed pictures are stacked downwards, all drawn and different, the pressed one (a chosen
+# option rests in it) the brightest; the track (0, 132, 416 x 16) and the knob
+# (416, 132, 24 x 24) lie on the key.
+for name in Config_BG.TIc config_parts2.TIM; do
+  "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/$name" "$WORK/$name.png" || fail "$name does not decode"
+  [ "$(identify -format %wx%h "$WORK/$name.png")" = 800x600 ] || fail "$name is not 800 x 600"
+done
+# Prints the rows (picture y) of the WxH+X+Y area of the background that hold more than one colour.
+mixed_rows() {
+  convert "$WORK/Config_BG.TIc.png" -crop "$1" +repage -depth 8 txt:- | tail -n +2 |
+    awk -v top="${1##*+}" '{split($1, p, /[,:]/); if (!((p[2], $3) in seen)) {seen[p[2], $3] = 1; n[p[2]]++}}
+      END {for (y in n) if (n[y] > 1) printf "%d ", y + top}'
+}
+for area in 440x24+254+163 440x24+254+195 440x24+254+227 360x40+284+255; do
+  rows=$(mixed_rows "$area")
+  [ -z "$rows" ] || fail "the configuration background is not plain under the controls in $area, rows $rows"
+done
+[ -n "$(mixed_rows 150x24+96+163)" ] || fail "the configuration background has no label left of the music slider"
+sheet="$WORK/config_parts2.TIM.png"  # what `at` reads
+brightness() { tr -dc '0-9,' <<<"$1" | awk -F, '{print $1 + $2 + $3}'; }
+# A button's name and its normal picture's x, y, width and height.
+while read -r button x y w h; do
+  states=()
+  for state in 0 1 2; do states+=("$(at $((x + 3)) $((y + h * state + h / 2)))"); done
+  [ "$(printf '%s\n' "${states[@]}" | sort -u | wc -l)" = 3 ] || fail "$button has states alike: ${states[*]}"
+  [[ " ${states[*]} " != *" $green "* ]] || fail "$button has a green state: ${states[*]}"
+  [ "$(brightness "${states[2]}")" -gt "$(brightness "${states[1]}")" ] &&
+    [ "$(brightness "${states[1]}")" -gt "$(brightness "${states[0]}")" ] ||
+    fail "$button is not brighter hovered and brightest pressed: ${states[*]}"
+done <<'PARTS'
+character-0 0 0 60 20
+character-11 660 0 60 20
+window 0 60 88 24
+off 432 60 40 24
+defaults 472 60 120 32
+ok 592 60 120 32
+back 0 157 248 64
+PARTS
+for point in "208 140" "428 144"; do
+  [ "$(at $point)" != "$green" ] || fail "config_parts2.TIM has no track or knob at ($point)"
+done
+for point in "208 133" "416 132" "760 300" "400 500"; do
+  [ "$(at $point)" = "$green" ] || fail "config_parts2.TIM is not the key colour at ($point)"
+done
+
 # Without the labels' font the sample is refused, naming the package to install.
 echo '<fontconfig></fontconfig>' >"$WORK/no-fonts.conf"
 FONTCONFIG_FILE="$WORK/no-fonts.conf" "$LUME_BIN/lume-tool" sample "$WORK/fontless" 2>"$WORK/fontless.err" \

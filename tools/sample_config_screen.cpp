@@ -1,0 +1,368 @@
+// The configuration screen's pictures. The background (800 x 600, a ".tic" file scrambled with
+// the default key) is the dusk sky over dark hills of the other screens, with the caption, a
+// panel and the rows' labels left of where the screen puts its controls; the controls' own
+// places stay plain panel, since the screen restores them from here. The parts sheet (800 x 600,
+// green key) holds every button's normal, hover and pressed pictures stacked downwards, the
+// slider's track and its knob. A radio group's chosen button rests in its pressed picture, so
+// that picture is the lit, filled one.
+#include "tools/sample_config_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gfx/tic_format.h"
+#include "tools/img_files.h"
+#include "tools/sample_font_labels.h"
+#include "tools/sample_painter.h"
+
+namespace lume::tools {
+namespace {
+
+constexpr Colour Shadow{36, 20, 62};
+constexpr Colour LabelInk{250, 236, 246};
+constexpr Colour Gold{255, 214, 150};
+
+// ---- Where the parts lie on the sheet ----
+
+struct Rect {
+  int32_t x, y, w, h;
+};
+
+// A button's three pictures: normal at (x, y), hover at (x, y + h), pressed at (x, y + 2h).
+struct SheetButton {
+  const char* label;
+  Rect normal;
+  LabelFont font;
+};
+
+constexpr int32_t CharacterWidth = 60;
+constexpr int32_t CharacterHeight = 20;
+// The twelve characters whose voices the third slider sets, in the order of their buttons.
+constexpr std::array<const char*, 12> CharacterNames = {"ミナ", "レン", "ソラ", "ユイ", "カイ", "ハル",
+                                                        "アオイ", "ナギ", "コト", "ヒナ", "リツ", "シオン"};
+
+constexpr std::array<SheetButton, 11> Buttons = {{
+    {"ウィンドウ", {0, 60, 88, 24}, LabelFont::Small},
+    {"全画面", {88, 60, 54, 24}, LabelFont::Small},
+    {"遅い", {144, 60, 56, 24}, LabelFont::Small},
+    {"普通", {200, 60, 80, 24}, LabelFont::Small},
+    {"速い", {280, 60, 56, 24}, LabelFont::Small},
+    {"瞬間", {336, 60, 56, 24}, LabelFont::Small},
+    {"ON", {392, 60, 40, 24}, LabelFont::Small},
+    {"OFF", {432, 60, 40, 24}, LabelFont::Small},
+    {"初期設定", {472, 60, 120, 32}, LabelFont::Medium},
+    {"OK", {592, 60, 120, 32}, LabelFont::Medium},
+    {"戻る", {0, 157, 248, 64}, LabelFont::Medium},
+}};
+
+// The slider's track is drawn at (257, y + 4) of its row and the knob of level v at x 254 + 44v
+// (655 for level 9), both keyed.
+constexpr Rect Track{0, 132, 416, 16};
+constexpr Rect Knob{416, 132, 24, 24};
+
+// Every area the screen reads: a button's three pictures as one.
+constexpr std::array<Rect, 12 + Buttons.size() + 2> SheetAreas() {
+  std::array<Rect, 12 + Buttons.size() + 2> areas{};
+  size_t n = 0;
+  for (int32_t c = 0; c < 12; ++c) areas[n++] = {CharacterWidth * c, 0, CharacterWidth, 3 * CharacterHeight};
+  for (const SheetButton& b : Buttons) areas[n++] = {b.normal.x, b.normal.y, b.normal.w, 3 * b.normal.h};
+  areas[n++] = Track;
+  areas[n++] = Knob;
+  return areas;
+}
+
+constexpr bool PartsFitApart() {
+  const auto areas = SheetAreas();
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const Rect& a = areas[i];
+    if (a.x < 0 || a.y < 0 || a.x + a.w > 800 || a.y + a.h > 600) return false;
+    for (size_t j = i + 1; j < areas.size(); ++j) {
+      const Rect& b = areas[j];
+      if (a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) return false;
+    }
+  }
+  return true;
+}
+static_assert(PartsFitApart(), "the configuration sheet's parts overlap or leave the sheet");
+
+// ---- Shared drawing ----
+
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7FEB352D;
+  x ^= x >> 15;
+  x *= 0x846CA68B;
+  return x ^ (x >> 16);
+}
+
+// How deep (i, j) lies inside a w x h rectangle whose corners are rounded by `radius`: 0 on
+// its outermost pixels, -1 outside it.
+int32_t Depth(int32_t i, int32_t j, int32_t w, int32_t h, int32_t radius) {
+  if (i < 0 || j < 0 || i >= w || j >= h) return -1;
+  const int32_t cx = std::clamp(i, radius, w - 1 - radius);
+  const int32_t cy = std::clamp(j, radius, h - 1 - radius);
+  const double d = std::hypot(i - cx, j - cy);
+  if (d > radius) return -1;
+  const int32_t straight = std::min({i, j, w - 1 - i, h - 1 - j});
+  return std::min(straight, static_cast<int32_t>(radius - d));
+}
+
+// The width the game's font gives a label: a full cell for each Japanese character, half a
+// cell for each ASCII one.
+int32_t TextWidth(const std::string& utf8, LabelFont font) {
+  const int32_t cell = font == LabelFont::Small ? 16 : 24;
+  int32_t halves = 0;
+  for (unsigned char byte : utf8) {
+    if ((byte & 0xC0) == 0x80) continue;
+    halves += byte < 0x80 ? 1 : 2;
+  }
+  return halves * cell / 2;
+}
+
+// ---- The background ----
+
+// The panel behind the controls: every control of the screen but the back button, which
+// stands on the hills below it.
+constexpr Rect PanelArea{60, 118, 680, 408};
+
+bool InPanel(int32_t x, int32_t y) {
+  return x >= PanelArea.x && x < PanelArea.x + PanelArea.w && y >= PanelArea.y && y < PanelArea.y + PanelArea.h;
+}
+
+double HillHeight(double x, double base, double a, double phase) {
+  return base + a * std::sin(x / 89.0 + phase) + 0.4 * a * std::sin(x / 37.0 + phase * 1.7);
+}
+
+// The dusk sky with stars and a low moon, and two ranges of hills along the foot. No star
+// falls behind the panel, which stays plain where the controls go.
+void DuskScenery(Painter& p) {
+  const Colour zenith{18, 20, 58};
+  const Colour middle{80, 54, 112};
+  const Colour low{214, 138, 140};
+  for (int32_t y = 0; y < 600; ++y) {
+    const double t = y / 600.0;
+    p.Fill(0, y, 800, 1, t < 0.55 ? Mix(zenith, middle, t / 0.55) : Mix(middle, low, (t - 0.55) / 0.45));
+  }
+  for (uint32_t i = 0; i < 90; ++i) {
+    const int32_t x = static_cast<int32_t>(Hash(i * 2 + 31) % 800);
+    const int32_t y = static_cast<int32_t>(Hash(i * 2 + 32) % 220);
+    if (InPanel(x, y)) continue;
+    p.Blend(x, y, {255, 250, 235}, 0.25 + 0.6 * (Hash(i + 503) % 100) / 100.0 * (1.0 - y / 260.0));
+  }
+  const double moonX = 744, moonY = 24, moonR = 12;
+  for (int32_t y = 0; y < 120; ++y) {
+    for (int32_t x = 620; x < 800; ++x) {
+      const double d = std::hypot(x - moonX, y - moonY);
+      if (d < moonR) {
+        p.Put(x, y, Mix({208, 198, 178}, {255, 248, 225}, 1.0 - std::hypot(x - moonX + 4, y - moonY + 3) / (2 * moonR)));
+      } else {
+        p.Blend(x, y, {255, 230, 200}, 0.45 * std::exp(-(d - moonR) / 20.0));
+      }
+    }
+  }
+  struct Range {
+    double base, a, phase;
+    Colour colour;
+  };
+  for (const Range& range : {Range{488, 20, 0.9, {98, 70, 120}}, Range{534, 14, 3.1, {34, 26, 56}}}) {
+    for (int32_t x = 0; x < 800; ++x) {
+      const int32_t top = static_cast<int32_t>(HillHeight(x, range.base, range.a, range.phase));
+      for (int32_t y = std::max(0, top); y < 600; ++y) {
+        p.Put(x, y, Mix(range.colour, {18, 14, 36}, (y - top) / 120.0));
+      }
+    }
+  }
+}
+
+// The caption: a ribbon with a swallowtail at its right end, and a line running on from it.
+void Caption(Painter& p, const char* caption, std::vector<FontLabel>& labels) {
+  const int32_t left = 20, top = 8, width = 150, height = 34;
+  const double middleRow = (height - 1) / 2.0;
+  for (int32_t j = 0; j < height; ++j) {
+    const double notch = 10.0 * (1.0 - std::abs(j - middleRow) / middleRow);
+    for (int32_t i = 0; i < width; ++i) {
+      const double inside = std::min<double>(i, width - 1 - i - notch);
+      if (inside < 0) continue;
+      const bool edge = inside < 2 || j < 2 || j >= height - 2;
+      p.Put(left + i, top + j, edge ? Frame : Mix({70, 46, 110}, {36, 24, 64}, j / (height - 1.0)));
+    }
+  }
+  labels.push_back({left, top, width - 10, height, caption, {255, 236, 160}, Shadow});
+  p.Fill(left + width + 6, top + height / 2, 520, 1, Frame);
+  p.Lozenge(left + width + 530, top + height / 2, 3, Frame);
+}
+
+// A label whose text starts at x, centred down a row of the given height.
+void RowLabel(std::vector<FontLabel>& labels, int32_t x, int32_t top, int32_t height, const char* text,
+              LabelFont font, Colour ink) {
+  labels.push_back({x, top, TextWidth(text, font), height, text, ink, Shadow, font});
+}
+
+// A group's heading: small golden text and a thin rule running on to the panel's right.
+void Heading(Painter& p, std::vector<FontLabel>& labels, int32_t top, const char* text) {
+  const int32_t left = 80;
+  RowLabel(labels, left, top, 16, text, LabelFont::Small, Gold);
+  const int32_t ruleLeft = left + TextWidth(text, LabelFont::Small) + 10;
+  p.Fill(ruleLeft, top + 8, 716 - ruleLeft, 1, Mix(Frame, {22, 16, 46}, 0.45));
+  p.Lozenge(720, top + 8, 2, Mix(Frame, {22, 16, 46}, 0.3));
+}
+
+Painter Background(std::vector<FontLabel>& labels) {
+  Painter p(800, 600);
+  DuskScenery(p);
+  Caption(p, "設定", labels);
+  // The panel: the sky darkened inside a lilac border.
+  for (int32_t j = 0; j < PanelArea.h; ++j) {
+    for (int32_t i = 0; i < PanelArea.w; ++i) {
+      const int32_t depth = Depth(i, j, PanelArea.w, PanelArea.h, 10);
+      if (depth < 0) continue;
+      if (depth < 2) {
+        p.Put(PanelArea.x + i, PanelArea.y + j, Frame);
+      } else {
+        p.Blend(PanelArea.x + i, PanelArea.y + j, {22, 16, 46}, depth < 4 ? 0.8 : 0.64);
+      }
+    }
+  }
+  Heading(p, labels, 132, "音量");
+  Heading(p, labels, 324, "画面と操作");
+  // The rows' labels, each after a small golden lozenge, left of where the screen puts the
+  // row's sliders or buttons.
+  struct Row {
+    int32_t top, height;
+    const char* label;
+  };
+  const Row rows[] = {{163, 24, "音楽"},     {195, 24, "効果音"},   {227, 24, "ボイス"},
+                      {255, 40, "キャラクター"}, {366, 24, "画面"}, {394, 24, "文字速度"},
+                      {422, 24, "スキップ"}, {450, 24, "アニメーション"}};
+  for (const Row& row : rows) {
+    p.Lozenge(90, row.top + row.height / 2, 3, Gold);
+    RowLabel(labels, 100, row.top, row.height, row.label, LabelFont::Medium, LabelInk);
+  }
+  return p;
+}
+
+// ---- The parts sheet ----
+
+struct Look {
+  Colour border;
+  Colour top;
+  Colour bottom;
+  Colour ink;
+  Colour shadow;
+  int32_t shift;  // how far the face's label sinks down and right
+};
+
+// Normal, violet with pale ink; hover, brighter with a warm border and golden ink; pressed,
+// which a radio group's chosen button rests in, lit: filled gold to rose with dark ink, a
+// bright rim along its top and the label sunk by a pixel. All three have the same outline, so
+// drawing one over another leaves nothing of the first.
+const Look Looks[3] = {
+    {Frame, {96, 88, 150}, {52, 44, 96}, LabelInk, Shadow, 0},
+    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, Shadow, 0},
+    {{255, 248, 228}, {255, 222, 150}, {234, 136, 148}, {58, 24, 70}, {255, 236, 214}, 1},
+};
+
+void ButtonFace(Painter& p, std::vector<FontLabel>& labels, const Rect& r, int state, const char* label,
+                LabelFont font) {
+  const Look& look = Looks[state];
+  const int32_t radius = std::min(12, r.h / 3);
+  p.Panel(r.x, r.y, r.w, r.h, radius, look.border, look.top, look.bottom);
+  if (state == 2) p.Fill(r.x + radius, r.y + 2, r.w - 2 * radius, 1, {255, 250, 232});
+  labels.push_back({r.x + look.shift, r.y + look.shift, r.w, r.h, label, look.ink, look.shadow, font});
+}
+
+void AllButtons(Painter& p, std::vector<FontLabel>& labels) {
+  for (int32_t c = 0; c < 12; ++c) {
+    for (int state = 0; state < 3; ++state) {
+      const Rect r{CharacterWidth * c, CharacterHeight * state, CharacterWidth, CharacterHeight};
+      ButtonFace(p, labels, r, state, CharacterNames[static_cast<size_t>(c)], LabelFont::Small);
+    }
+  }
+  for (const SheetButton& b : Buttons) {
+    for (int state = 0; state < 3; ++state) {
+      const Rect r{b.normal.x, b.normal.y + b.normal.h * state, b.normal.w, b.normal.h};
+      ButtonFace(p, labels, r, state, b.label, b.font);
+    }
+  }
+  // The back button's arrow, pointing left before its label.
+  const SheetButton& back = Buttons.back();
+  for (int state = 0; state < 3; ++state) {
+    const Look& look = Looks[state];
+    const int32_t tipX = back.normal.x + back.normal.w / 2 - 24 - 22 + look.shift;
+    const int32_t midY = back.normal.y + back.normal.h * state + back.normal.h / 2 + look.shift;
+    for (int32_t row = -6; row <= 6; ++row) {
+      const int32_t indent = std::abs(row) * 3 / 2;
+      p.Fill(tipX + indent, midY + row, 10 - indent, 1, look.ink);
+    }
+  }
+}
+
+// The track: a dark rounded groove under a lilac rim, with a tick below it where the knob's
+// centre stands for each level, on the key colour.
+void SliderTrack(Painter& p) {
+  const int32_t grooveLeft = 3, grooveTop = 4, grooveWidth = 410, grooveHeight = 8;
+  for (int32_t j = 0; j < grooveHeight; ++j) {
+    for (int32_t i = 0; i < grooveWidth; ++i) {
+      const int32_t depth = Depth(i, j, grooveWidth, grooveHeight, 4);
+      if (depth < 0) continue;
+      const Colour c = depth == 0 ? Frame
+                       : depth == 1 ? Colour{86, 72, 140}
+                                    : Mix({22, 16, 48}, {52, 42, 96}, j / (grooveHeight - 1.0));
+      p.Put(Track.x + grooveLeft + i, Track.y + grooveTop + j, c);
+    }
+  }
+  // The knob of level v stands at 254 + 44v (655 for level 9) and is 24 wide; the track at 257.
+  for (int32_t level = 0; level <= 9; ++level) {
+    const int32_t knobLeft = level == 9 ? 655 : 254 + 44 * level;
+    const int32_t centre = knobLeft + Knob.w / 2 - 257;
+    p.Fill(Track.x + centre - 1, Track.y + 13, 2, 3, Mix(Frame, {96, 88, 150}, 0.3));
+  }
+}
+
+// The knob: a round gold-to-rose gem with a pale rim and a highlight towards its upper left.
+void SliderKnob(Painter& p) {
+  const double centre = (Knob.w - 1) / 2.0;
+  for (int32_t j = 0; j < Knob.h; ++j) {
+    for (int32_t i = 0; i < Knob.w; ++i) {
+      const double d = std::hypot(i - centre, j - centre);
+      if (d > 11.6) continue;
+      Colour c;
+      if (d > 10.2) {
+        c = {255, 246, 230};
+      } else if (d > 9.0) {
+        c = {120, 60, 110};
+      } else {
+        c = Mix({255, 240, 200}, {226, 118, 138}, std::hypot(i - 8.0, j - 8.0) / 14.0);
+      }
+      p.Put(Knob.x + i, Knob.y + j, c);
+    }
+  }
+}
+
+}  // namespace
+
+bool WriteSampleConfigScreen(SampleWriter& writer) {
+  std::string error;
+  {
+    const char* const name = "sys/Config_BG.TIc";
+    std::vector<FontLabel> labels;
+    Painter p = Background(labels);
+    if (!DrawFontLabels(p.Picture(), labels, error)) return writer.Refuse(name, error);
+    if (!writer.Write(name, gfx::WriteTic(platform::EncodeBitmap(p.Picture()), gfx::DefaultTicKey))) return false;
+  }
+  const char* const name = "sys/config_parts2.TIM";
+  Painter p(800, 600);
+  p.Fill(0, 0, 800, 600, Key);
+  std::vector<FontLabel> labels;
+  AllButtons(p, labels);
+  SliderTrack(p);
+  SliderKnob(p);
+  if (!DrawFontLabels(p.Picture(), labels, error)) return writer.Refuse(name, error);
+  // A fixed seed keeps the sample game's files the same from build to build.
+  return writer.Write(name, TimFileOf(p.Picture(), 0x4D5E6F70));
+}
+
+}  // namespace lume::tools

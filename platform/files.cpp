@@ -282,7 +282,9 @@ WriteResult WriteWholeFile(const std::string& name, std::span<const uint8_t> byt
   } else if (struct stat info{}; ::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
     return Failed(ENOENT);
   }
-  std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  // One temporary name per file: a write cut short by a crash leaves at most one, which the next
+  // write of the file replaces. One process writes a game's files (one copy runs per game folder).
+  std::string temporary = path + ".tmp";
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return Failed(errno);
   int error = WriteAll(fd, bytes);

@@ -42,9 +42,9 @@ struct WriteResult {
 // What a write does about a file's folders that do not exist.
 enum class MissingFolders { Create, Fail };
 
-// Replaces the file with `bytes`: written to a temporary file in the same folder, flushed, then
-// renamed over the old one and the folder flushed, so a crash or a full disk leaves the old file
-// or the new one, never half a file.
+// Replaces the file with `bytes`: written to a temporary file in the same folder (its name +
+// ".tmp"), flushed, then renamed over the old one and the folder flushed, so a crash or a full
+// disk leaves the old file or the new one, never half a file.
 [[nodiscard]] WriteResult WriteWholeFile(const std::string& name, std::span<const uint8_t> bytes,
                                          MissingFolders folders = MissingFolders::Create);
 

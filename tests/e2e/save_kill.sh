@@ -4,12 +4,11 @@
 # hundreds of times over, started afresh each time. After each kill every file must be exactly
 # what one complete round wrote (the save game 3,036,668 bytes, f.dat 8400, hd.dat 40000, sys.dat
 # 136, the unlock tables under the stem of "sin.dat"), the rounds falling in the order the files
-# are written, and the only new leftover a temporary of the killed process.
+# are written, and the only new leftover the temporary of the file the killed process was writing.
 #
-# A killed write leaves its temporary (the file's name + ".tmp-" + the process id) behind: the
-# program never reads such a file, and as every process names its own, it never overwrites or
-# removes one either. The leftovers stay for the rest of the test, and the saves after them must
-# still be whole.
+# A killed write leaves its temporary (the file's name + ".tmp") behind: the program never reads
+# such a file, and the next write of the same file replaces it, so a folder holds at most one per
+# file. The leftovers stay for the rest of the test, and the saves after them must still be whole.
 #
 # The delays come from a seeded random: the seed is printed, and LUME_KILL_SEED=N repeats a run's
 # delays (the moments they hit still vary with the machine). Up to LUME_KILL_RUNS kills (300) are
@@ -57,8 +56,7 @@ newest=0
 check_files 1 0
 [ "$newest" = 0 ] || fail "a fresh game folder already holds a save"
 
-# The temporaries left so far, and how many kills left each file half written.
-declare -A left=()
+# How many kills left each file half written.
 declare -A interrupted=()
 rounds="$WORK/rounds"
 mkfifo "$rounds" "$WORK/never"
@@ -72,6 +70,7 @@ while (( run < runs )) && (( run < least || SECONDS - started < budget )); do
   first=$(( newest + 1 ))
   # The kill comes 1 to 80 ms after the process is ready to save; a round takes tens of ms.
   delay=$(( RANDOM % 80 + 1 ))
+  touch "$WORK/before-run"
   "$loop" "$game" "$first" >"$rounds" 2>"$WORK/loop.err" &
   pid=$!
   exec 4<"$rounds"
@@ -87,17 +86,15 @@ while (( run < runs )) && (( run < least || SECONDS - started < budget )); do
   while read -r line <&4; do last=$line; done
   exec 4<&-
 
-  # At most one new temporary, of the killed process.
+  # At most one temporary written by the killed process, of a file it writes.
   fresh=()
-  for temporary in "$game"/*.tmp-* "$game"/data/*/*.tmp-*; do
-    [ -n "${left[$temporary]:-}" ] || fresh+=("$temporary")
+  for temporary in "$game"/*.tmp* "$game"/data/*/*.tmp*; do
+    [[ "$temporary" == *.tmp ]] || fail "kill $run (seed $seed): $temporary is not named as a temporary"
+    [ "$temporary" -nt "$WORK/before-run" ] && fresh+=("$temporary")
   done
   [ "${#fresh[@]}" -le 1 ] || fail "kill $run (seed $seed, delay $delay ms): new temporaries: ${fresh[*]}"
   for temporary in "${fresh[@]}"; do
-    [[ "$temporary" == *".tmp-$pid" ]] ||
-      fail "kill $run (seed $seed, delay $delay ms): $temporary is not of the killed process $pid"
-    left[$temporary]=1
-    name=${temporary%.tmp-*}
+    name=${temporary%.tmp}
     name=${name##*/}
     interrupted[$name]=$(( ${interrupted[$name]:-0} + 1 ))
   done
@@ -109,5 +106,5 @@ for name in "${!interrupted[@]}"; do summary+=" $name ${interrupted[$name]}"; do
 echo "$run kills in $(( SECONDS - started )) s, $newest rounds; kills in the middle of a write:${summary:- none}"
 # The test means something only when kills landed while a file was being written.
 [ -n "$summary" ] || fail "no kill (seed $seed) landed in the middle of a write"
-# Hundreds of megabytes: the leftovers go once the test has passed.
-rm -f "${!left[@]}"
+temporaries=("$game"/*.tmp "$game"/data/*/*.tmp)
+(( ${#temporaries[@]} <= 6 )) || fail "more than one temporary a file: ${temporaries[*]}"

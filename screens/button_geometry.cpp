@@ -47,6 +47,18 @@ constexpr ButtonGeometry KeywordRowButton(int32_t k) {
   return {248, 29, {{0, 586}, {0, 615}, {0, 644}, {0, 0}}, {104, 147 + 29 * k}};
 }
 
+// Category tab t of the extra screens: two rows of five along the top.
+constexpr ButtonGeometry ExtrasTabButton(int32_t t) {
+  const int32_t x = 160 * (t % 5);
+  const int32_t row = t / 5;
+  return {160, 40, {{x, 120 * row}, {x, 40 + 120 * row}, {x, 80 + 120 * row}, {0, 0}}, {x, 40 * row}};
+}
+
+// Row k of the replay list: two columns of ten.
+constexpr ButtonGeometry ExtrasRowButton(int32_t k) {
+  return {288, 22, {{0, 824}, {0, 846}, {0, 868}, {288, 824}}, {k < 10 ? 96 : 416, 186 + 32 * (k % 10)}};
+}
+
 constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     // Control bar: history back, voice replay, history forward, to the newest entry, hide, save,
     // load, config; keyword list, quit; then skip, auto and gauge off, and on.
@@ -122,6 +134,40 @@ constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     KeywordRowButton(9),
     KeywordRowButton(10),
     KeywordRowButton(11),
+    // The extra screens: back, the replay list's switch, the gallery's switch, the tabs, the rows.
+    {248, 64, {{0, 632}, {0, 696}, {0, 760}, {0, 0}}, {276, 528}},
+    {264, 63, {{512, 632}, {512, 695}, {512, 758}, {512, 758}}, {512, 80}},
+    {264, 63, {{248, 632}, {248, 695}, {248, 758}, {248, 758}}, {24, 80}},
+    ExtrasTabButton(0),
+    ExtrasTabButton(1),
+    ExtrasTabButton(2),
+    ExtrasTabButton(3),
+    ExtrasTabButton(4),
+    ExtrasTabButton(5),
+    ExtrasTabButton(6),
+    ExtrasTabButton(7),
+    ExtrasTabButton(8),
+    ExtrasTabButton(9),
+    ExtrasRowButton(0),
+    ExtrasRowButton(1),
+    ExtrasRowButton(2),
+    ExtrasRowButton(3),
+    ExtrasRowButton(4),
+    ExtrasRowButton(5),
+    ExtrasRowButton(6),
+    ExtrasRowButton(7),
+    ExtrasRowButton(8),
+    ExtrasRowButton(9),
+    ExtrasRowButton(10),
+    ExtrasRowButton(11),
+    ExtrasRowButton(12),
+    ExtrasRowButton(13),
+    ExtrasRowButton(14),
+    ExtrasRowButton(15),
+    ExtrasRowButton(16),
+    ExtrasRowButton(17),
+    ExtrasRowButton(18),
+    ExtrasRowButton(19),
 }};
 
 std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;

@@ -52,7 +52,13 @@ inline constexpr int32_t ConfigCharacter = Config + 13;
 // The keyword list: leave, then the twelve keywords' rows.
 inline constexpr int32_t Keyword = Config + 25;
 inline constexpr int32_t KeywordRow = Keyword + 1;
-inline constexpr int32_t Count = Keyword + 13;
+// The CG gallery and the event replay list share their buttons: back to the title, the two
+// switches between the screens (the right one at 512, 80 shows the replay list, the left one at
+// 24, 80 the gallery), the ten category tabs, then the replay list's twenty rows.
+inline constexpr int32_t Extras = Keyword + 13;
+inline constexpr int32_t ExtrasTab = Extras + 3;
+inline constexpr int32_t ExtrasRow = Extras + 13;
+inline constexpr int32_t Count = Extras + 33;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.

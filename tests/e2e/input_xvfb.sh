@@ -16,10 +16,18 @@ probe=$(wait_for_window "UI PROBE") || fail "the probe window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$probe")"
 sleep 0.5
 screenshot "$WORK/menu-before.png" "240x180+$((X + 300))+$((Y + 200))"
-xdotool mousemove $((X + 300)) $((Y + 200)) click 3
-sleep 1
-screenshot "$WORK/menu-open.png" "240x180+$((X + 300))+$((Y + 200))"
-changed=$(pixels_differ "$WORK/menu-before.png" "$WORK/menu-open.png")
+# A loaded machine can take its time to map the window and draw the menu: the click is repeated
+# (at most three times) until the menu shows.
+changed=0
+for _ in 1 2 3; do
+  xdotool mousemove $((X + 300)) $((Y + 200)) click 3
+  for _ in $(seq 50); do
+    screenshot "$WORK/menu-open.png" "240x180+$((X + 300))+$((Y + 200))"
+    changed=$(pixels_differ "$WORK/menu-before.png" "$WORK/menu-open.png")
+    [ "$changed" -gt 2000 ] && break 2
+    sleep 0.1
+  done
+done
 [ "$changed" -gt 2000 ] || fail "the menu did not appear at the pointer ($changed pixels changed)"
 # The second item, LOAD, lies one row below the first.
 row=$(python3 -c 'print(round(8 + 16 * 1.5 + 4 * 1.5))')

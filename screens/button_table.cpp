@@ -61,6 +61,12 @@ void SetButtonPicture(int32_t index, int32_t geometry) {
   record->drawnState = DrawnNothing;
 }
 
+void SetRadioGroup(int32_t first, int32_t count, int32_t chosen) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (ButtonRecord* record = Record(first + i)) record->restState = i == chosen ? Pressed : Normal;
+  }
+}
+
 void ActivateFirstButtons() {
   for (int32_t i = 0; i <= 16; ++i) ButtonTable.Records[static_cast<size_t>(i)].active = 1;
 }

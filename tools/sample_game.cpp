@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "tools/sample_characters.h"
+#include "tools/sample_keyword_screen.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
@@ -47,6 +48,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSamplePictures(writer);
   ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleSaveScreens(writer);
+  ok = ok && WriteSampleKeywordScreen(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

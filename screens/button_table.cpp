@@ -62,8 +62,8 @@ void SetButtonPicture(int32_t index, int32_t geometry) {
 }
 
 void SetRadioGroup(int32_t first, int32_t count, int32_t chosen) {
-  for (int32_t i = first; i < first + count; ++i) {
-    if (ButtonRecord* record = Record(i)) record->restState = i == chosen ? Pressed : Normal;
+  for (int32_t i = 0; i < count; ++i) {
+    if (ButtonRecord* record = Record(first + i)) record->restState = i == chosen ? Pressed : Normal;
   }
 }
 

@@ -62,9 +62,9 @@ void ClearButtons();
 void AddButton(int32_t geometry, int32_t kind);
 void SetButtonEnabled(int32_t index, bool on);
 void SetButtonPicture(int32_t index, int32_t geometry);
-// A group of buttons `first`..`first + count - 1` of which one is chosen: the button `chosen` rests
-// pressed and the others normal (none pressed when `chosen` is outside the group). The next update
-// redraws those whose rest state changed.
+// A radio group: of the `count` buttons from index `first`, the chosen one (0 for the first) rests
+// shown pressed and the others rest normal; a `chosen` outside the group chooses none. Only the
+// rest states change: the next update draws each button whose picture no longer matches.
 void SetRadioGroup(int32_t first, int32_t count, int32_t chosen);
 // The control bar's buttons (the first 17 records) take part in the updates again.
 void ActivateFirstButtons();

@@ -92,13 +92,13 @@ void DrawSlider(size_t k) {
 
 void RedrawSettings() {
   const auto& copy = Copy();
-  SetRadioGroup(FirstSpeed, 4, FirstSpeed + copy[TextSpeed]);
-  SetRadioGroup(Window, 2, Window + copy[save::ConfigFullScreen]);
-  SetRadioGroup(SkipOff, 2, SkipOff + copy[save::ConfigSkipEnabled]);
-  SetRadioGroup(AnimationOff, 2, AnimationOff + copy[Animation]);
+  SetRadioGroup(FirstSpeed, 4, copy[TextSpeed]);
+  SetRadioGroup(Window, 2, copy[save::ConfigFullScreen]);
+  SetRadioGroup(SkipOff, 2, copy[save::ConfigSkipEnabled]);
+  SetRadioGroup(AnimationOff, 2, copy[Animation]);
   DrawSlider(0);
   DrawSlider(1);
-  SetRadioGroup(FirstCharacter, CharacterCount, FirstCharacter + copy[VoiceCharacter]);
+  SetRadioGroup(FirstCharacter, CharacterCount, copy[VoiceCharacter]);
   DrawSlider(2);
 }
 

@@ -14,8 +14,6 @@ void BackToTitle() { core::Shell.GameMode = core::mode::TitleLoad; }
 
 void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
-void SetupKeywordList() { CloseScreenOverGame(true); }
-void StepKeywordList() {}
 void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
 void SetupMusicRoom() { BackToTitle(); }

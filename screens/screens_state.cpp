@@ -1,4 +1,6 @@
-// The screens' process-wide state: the button table and the overlay's return mode.
+// The screens' process-wide state: the button table, the overlay's return mode and the lists'
+// own state.
+#include "screens/keyword_list.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
 
@@ -13,6 +15,7 @@ void ResetState() {
   ResetGeometries();
   Screens.reset();
   SlotList.reset();
+  KeywordList.reset();
 }
 
 }  // namespace lume::screens

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
+#include "tools/sample_keyword_screen.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
@@ -49,6 +50,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleConfigScreen(writer);
+  ok = ok && WriteSampleKeywordScreen(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

@@ -27,6 +27,9 @@ inline Colour Mix(Colour a, Colour b, double t) {
 inline constexpr Colour Key{0, 255, 0};
 // The pale lilac border of panels and buttons.
 inline constexpr Colour Frame{226, 214, 236};
+// The window tint's marker colour: where a sheet has it, the game darkens what lies underneath
+// instead of drawing the sheet (the message window, the plates, the keyword panel).
+inline constexpr Colour Marker{0, 127, 0};
 
 class Painter {
  public:

@@ -104,10 +104,6 @@ platform::Picture24 TitlePicture() {
   return std::move(p.Picture());
 }
 
-// The window tint's marker colour: where the sheet has it, the message window and the plates
-// show the scene underneath, darkened.
-constexpr Colour Marker{0, 127, 0};
-
 // A control-bar button in one of its states (normal, hover, pressed, disabled); a lit label
 // marks the "on" pictures of the toggles.
 void Button(Painter& p, int32_t x, int32_t y, int32_t h, int state, const std::string& label, bool lit = false) {

@@ -8,8 +8,6 @@
 // (27 x 25 at x 362, 389, 416 for normal, hover, pressed; down at y 492, up at y 517).
 #include "tools/sample_save_screens.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 

@@ -9,7 +9,7 @@ APT_PACKAGES = build-essential cmake ninja-build ccache pkg-config clang \
   libsdl2-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic \
   libjpeg62-turbo-dev libgif-dev libpng-dev libogg-dev libvorbis-dev \
   vorbis-tools sound-theme-freedesktop alsa-utils espeak-ng \
-  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
+  libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick jwm \
   libsdl2-tests gdk-pixbuf-tests
 
 .PHONY: all deps configure build play test fuzz bench clean

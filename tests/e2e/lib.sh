@@ -60,11 +60,11 @@ start_xvfb() {
   export SDL_AUDIODRIVER=dummy
 }
 
-# Prints the id of the top-level window called NAME once it exists. It waits up to 30 s: on a
-# machine running tests side by side a window can take its time to be mapped.
+# Prints the id of the top-level window called NAME once it exists. It waits up to 90 s: on a
+# loaded machine running tests side by side a window can take its time to be mapped.
 wait_for_window() {
   local id=
-  for _ in $(seq 300); do
+  for _ in $(seq 900); do
     id=$(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1; exit}')
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

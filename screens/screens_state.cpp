@@ -1,4 +1,5 @@
-// The screens' process-wide state: the button table and the overlay's return mode.
+// The screens' process-wide state: the button table, the overlay's return mode and the screens' own.
+#include "screens/cg_gallery.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
 
@@ -13,6 +14,7 @@ void ResetState() {
   ResetGeometries();
   Screens.reset();
   SlotList.reset();
+  CgGallery.reset();
 }
 
 }  // namespace lume::screens

@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/files.h"
+#include "platform/picture_size.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "screens/cg_gallery.h"

@@ -18,8 +18,6 @@ void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
 void SetupMusicRoom() { BackToTitle(); }
 void StepMusicRoom() {}
-void SetupCgMode() { BackToTitle(); }
-void StepCgMode() {}
 void SetupEventReplay() { BackToTitle(); }
 void StepEventReplay() {}
 

@@ -1,5 +1,6 @@
-// The screens' process-wide state: the button table, the overlay's return mode and the lists'
+// The screens' process-wide state: the button table, the overlay's return mode and the screens'
 // own state.
+#include "screens/cg_gallery.h"
 #include "screens/keyword_list.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
@@ -16,6 +17,7 @@ void ResetState() {
   Screens.reset();
   SlotList.reset();
   KeywordList.reset();
+  CgGallery.reset();
 }
 
 }  // namespace lume::screens

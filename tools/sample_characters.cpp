@@ -14,8 +14,12 @@ struct Figure {
   bool longHair;
 };
 
-enum class Eyes { Open, HalfClosed, Closed };
-enum class Mouth { Closed, HalfOpen, Open };
+Figure FigureOf(SampleCharacter who) {
+  if (who == SampleCharacter::Mina) {
+    return {{70, 44, 84}, {34, 20, 44}, {244, 160, 190}, {206, 112, 150}, {120, 50, 84}, true};
+  }
+  return {{122, 80, 48}, {64, 38, 22}, {66, 88, 156}, {40, 56, 112}, {24, 30, 64}, false};
+}
 
 constexpr int32_t FigureWidth = 240, FigureHeight = 440, PictureWidth = 320;
 constexpr int32_t CellColumnX = 256;
@@ -142,12 +146,12 @@ platform::Picture24 Character(const Figure& f) {
 
 }  // namespace
 
+Sketch DrawCharacter(SampleCharacter who, Eyes eyes, Mouth mouth) { return DrawFigure(FigureOf(who), eyes, mouth); }
+
 bool WriteSampleCharacters(SampleWriter& writer) {
-  const Figure mina{{70, 44, 84}, {34, 20, 44}, {244, 160, 190}, {206, 112, 150}, {120, 50, 84}, true};
-  const Figure ren{{122, 80, 48}, {64, 38, 22}, {66, 88, 156}, {40, 56, 112}, {24, 30, 64}, false};
   // Fixed seeds keep the files the same from build to build.
-  return writer.Write("chara/mina.TIM", TimFileOf(Character(mina), 0x5C3E0004)) &&
-         writer.Write("chara/ren.TIM", TimFileOf(Character(ren), 0x5C3E0005));
+  return writer.Write("chara/mina.TIM", TimFileOf(Character(FigureOf(SampleCharacter::Mina)), 0x5C3E0004)) &&
+         writer.Write("chara/ren.TIM", TimFileOf(Character(FigureOf(SampleCharacter::Ren)), 0x5C3E0005));
 }
 
 }  // namespace lume::tools

@@ -9,9 +9,18 @@
 #pragma once
 
 #include "tools/sample_game.h"
+#include "tools/sample_sketch.h"
 
 namespace lume::tools {
 
 bool WriteSampleCharacters(SampleWriter& writer);
+
+enum class SampleCharacter { Mina, Ren };
+enum class Eyes { Open, HalfClosed, Closed };
+enum class Mouth { Closed, HalfOpen, Open };
+
+// The character's figure alone, 240 x 440 on the green key, with her or his eyes and mouth as
+// given: the event pictures draw the characters as the story shows them.
+Sketch DrawCharacter(SampleCharacter who, Eyes eyes, Mouth mouth);
 
 }  // namespace lume::tools

@@ -5,6 +5,8 @@
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
 #include "tools/sample_keyword_screen.h"
+#include "tools/sample_event_pictures.h"
+#include "tools/sample_extras_screens.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
@@ -51,6 +53,8 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleConfigScreen(writer);
   ok = ok && WriteSampleKeywordScreen(writer);
+  ok = ok && WriteSampleExtrasScreens(writer);
+  ok = ok && WriteSampleEventPictures(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

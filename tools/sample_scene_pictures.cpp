@@ -23,9 +23,9 @@ double Noise(uint32_t x) {
   return (x % 10000) / 10000.0;
 }
 
-// The morning room: a window onto the lake between pink curtains, a bookshelf, a plant and the
-// sunlight on the wooden floor.
-platform::Picture24 Room() {
+}  // namespace
+
+platform::Picture24 MorningRoom() {
   Sketch s(800, 600);
   const int32_t floorTop = 432;
   s.Paint([&](int32_t x, int32_t y) {
@@ -89,6 +89,8 @@ platform::Picture24 Room() {
   s.Fill(Trapezoid(700, 360, 418, 30, 22), {196, 104, 70});
   return std::move(s.Picture());
 }
+
+namespace {
 
 // The lake in the morning mist: the low sun, the hills, the lighthouse on its spit, their
 // reflection and reeds in front.
@@ -190,7 +192,7 @@ platform::Picture24 WipeShape() {
 
 bool WriteSampleScenePictures(SampleWriter& writer) {
   // Fixed seeds keep the files the same from build to build.
-  return writer.Write("bg/room.TIM", TimFileOf(Room(), 0x5C3E0001)) &&
+  return writer.Write("bg/room.TIM", TimFileOf(MorningRoom(), 0x5C3E0001)) &&
          writer.Write("bg/lakeside.TIM", TimFileOf(Lakeside(), 0x5C3E0002)) &&
          writer.Write("bg/lighthouse.TIM", TimFileOf(Lighthouse(), 0x5C3E0003)) &&
          writer.Write("bg/wipe_shape.TIM", TimFileOf(WipeShape(), 0x5C3E0006));

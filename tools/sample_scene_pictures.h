@@ -1,10 +1,15 @@
 // The pictures of the sample game's scenes: backgrounds and the shape of the shaped wipes.
 #pragma once
 
+#include "platform/picture_decode.h"
 #include "tools/sample_game.h"
 
 namespace lume::tools {
 
 bool WriteSampleScenePictures(SampleWriter& writer);
+
+// The morning room, "bg\room.TIM": a window onto the lake between pink curtains, a bookshelf,
+// a plant and the sunlight on the wooden floor.
+platform::Picture24 MorningRoom();
 
 }  // namespace lume::tools

@@ -133,6 +133,72 @@ for point in "208 133" "416 132" "760 300" "400 500"; do
   [ "$(at $point)" = "$green" ] || fail "config_parts2.TIM is not the key colour at ($point)"
 done
 
+# The CG gallery and the event replay list: two 800 x 600 backgrounds that differ and the
+# button sheet they share, 800 x 890 on the green key (taller than the screen). Each tab
+# (160 x 40; states at y 0, 40, 80 for tabs 0..4 and 120, 160, 200 for 5..9), the back button
+# (248 x 64 at x 0), the two switches (264 x 63 at x 248 and 512; states from y 632) and the
+# list rows (288 x 22 at x 0, y 824 + 22 j) have three different states, none green; the row
+# without an event is drawn at (288, 824); the rest of the sheet stays on the key.
+for name in CGmode_BG.TIc ivent_BG.TIc gift_button.TIM; do
+  "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/$name" "$WORK/$name.png" || fail "$name does not decode"
+done
+for name in CGmode_BG.TIc ivent_BG.TIc; do
+  [ "$(identify -format %wx%h "$WORK/$name.png")" = 800x600 ] || fail "$name is not 800 x 600"
+done
+cmp -s "$WORK/CGmode_BG.TIc.png" "$WORK/ivent_BG.TIc.png" && fail "the gallery and replay backgrounds are alike"
+sheet="$WORK/gift_button.TIM.png"
+[ "$(identify -format %wx%h "$sheet")" = 800x890 ] || fail "gift_button.TIM is not 800 x 890"
+# A part's name, the x and y of its normal picture's left middle, and how far down its states are.
+while read -r part x y step; do
+  states=()
+  for state in 0 1 2; do states+=("$(at "$x" $((y + step * state)))"); done
+  [ "$(printf '%s\n' "${states[@]}" | sort -u | wc -l)" = 3 ] || fail "$part has states alike: ${states[*]}"
+  [[ " ${states[*]} " != *" $green "* ]] || fail "$part has a green state: ${states[*]}"
+done <<'PARTS'
+tab-0 8 20 40
+tab-4 648 20 40
+tab-5 8 140 40
+tab-9 648 140 40
+back 8 664 64
+to-gallery 256 663 63
+to-replay 520 663 63
+row 60 829 22
+PARTS
+[ "$(at 348 829)" != "$green" ] || fail "the row without an event is missing at (288, 824)"
+for point in "400 400" "700 300" "790 700" "600 860" "400 240"; do
+  [ "$(at $point)" = "$green" ] || fail "gift_button.TIM is not the key colour at ($point)"
+done
+
+# The gallery's placeholder (120 x 90, the key in its corners) and the event pictures: each
+# 800 x 600 but Ren's study (800 x 700), the variants a and c of Mina's morning (no b or d) and
+# a of the lake at evening, all different from their base; every picture's thumbnails are
+# 120 x 90, the monochrome one grey.
+"$LUME_BIN/lume-tool" img decode "$WORK/game/thumbs/nodate.tim" "$WORK/nodate.png" || fail "nodate.tim does not decode"
+[ "$(identify -format %wx%h "$WORK/nodate.png")" = 120x90 ] || fail "nodate.tim is not 120 x 90"
+[ "$(identify -format '%[pixel:p{0,0}]' "$WORK/nodate.png")" = "$green" ] || fail "nodate.tim has no key corner"
+[ "$(identify -format '%[pixel:p{60,45}]' "$WORK/nodate.png")" != "$green" ] || fail "nodate.tim is empty"
+for file in mina_morning:800x600 mina_morninga:800x600 mina_morningc:800x600 ren_study:800x700 \
+  lake_evening:800x600 lake_eveninga:800x600 rain_window:800x600; do
+  name=${file%%:*}
+  "$LUME_BIN/lume-tool" img decode "$WORK/game/cg/$name.tic" "$WORK/$name.png" || fail "cg\\$name.tic does not decode"
+  [ "$(identify -format %wx%h "$WORK/$name.png")" = "${file#*:}" ] || fail "cg\\$name.tic is not ${file#*:}"
+done
+for variant in mina_morninga mina_morningc lake_eveninga; do
+  cmp -s "$WORK/$variant.png" "$WORK/${variant%?}.png" && fail "cg\\$variant.tic is its base picture"
+done
+for missing in mina_morningb mina_morningd ren_studya lake_eveningb rain_windowa; do
+  [ ! -e "$WORK/game/cg/$missing.tic" ] || fail "cg\\$missing.tic should not exist"
+done
+for stem in mina_morning ren_study lake_evening rain_window; do
+  "$LUME_BIN/lume-tool" img decode "$WORK/game/thumbs/color/$stem-2.tic" "$WORK/$stem-colour.png" &&
+    "$LUME_BIN/lume-tool" img decode "$WORK/game/thumbs/mono/$stem-1.tic" "$WORK/$stem-mono.png" ||
+    fail "the thumbnails of $stem do not decode"
+  [ "$(identify -format '%wx%h %[type]' "$WORK/$stem-colour.png")" = "120x90 TrueColor" ] ||
+    fail "the colour thumbnail of $stem is not 120 x 90 in colour"
+  [ "$(identify -format '%wx%h %[type]' "$WORK/$stem-mono.png")" = "120x90 Grayscale" ] ||
+    fail "the monochrome thumbnail of $stem is not 120 x 90 and grey"
+done
+
 # Without the labels' font the sample is refused, naming the package to install.
 echo '<fontconfig></fontconfig>' >"$WORK/no-fonts.conf"
 FONTCONFIG_FILE="$WORK/no-fonts.conf" "$LUME_BIN/lume-tool" sample "$WORK/fontless" 2>"$WORK/fontless.err" \

@@ -22,7 +22,5 @@ void SetupMusicRoom() { BackToTitle(); }
 void StepMusicRoom() {}
 void SetupCgMode() { BackToTitle(); }
 void StepCgMode() {}
-void SetupEventReplay() { BackToTitle(); }
-void StepEventReplay() {}
 
 }  // namespace lume::screens

@@ -18,6 +18,9 @@ struct ScreensState {
   int32_t OverlayMode = 0;
   // The settings as the configuration screen edits them, until OK makes them the settings.
   std::array<int32_t, save::ConfigValueCount> ConfigEditCopy{};
+  // The category the CG gallery and the event replay list show, 0..9: switching between the two
+  // screens, or leaving and coming back, keeps it.
+  int32_t ExtraCategory = 0;
   void reset();
 };
 extern ScreensState Screens;

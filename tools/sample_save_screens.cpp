@@ -17,6 +17,7 @@
 #include "tools/img_files.h"
 #include "tools/sample_font_labels.h"
 #include "tools/sample_painter.h"
+#include "tools/sample_scenery.h"
 
 namespace lume::tools {
 namespace {
@@ -60,102 +61,16 @@ constexpr Colour Shadow{36, 20, 62};
 constexpr Colour Violet{96, 88, 150};
 constexpr Colour LabelInk{250, 236, 246};
 
-uint32_t Hash(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7FEB352D;
-  x ^= x >> 15;
-  x *= 0x846CA68B;
-  return x ^ (x >> 16);
-}
-
-// How deep (i, j) lies inside a w x h rectangle whose corners are rounded by `radius`: 0 on
-// its outermost pixels, -1 outside it.
-int32_t Depth(int32_t i, int32_t j, int32_t w, int32_t h, int32_t radius) {
-  if (i < 0 || j < 0 || i >= w || j >= h) return -1;
-  const int32_t cx = std::clamp(i, radius, w - 1 - radius);
-  const int32_t cy = std::clamp(j, radius, h - 1 - radius);
-  const double d = std::hypot(i - cx, j - cy);
-  if (d > radius) return -1;
-  const int32_t straight = std::min({i, j, w - 1 - i, h - 1 - j});
-  return std::min(straight, static_cast<int32_t>(radius - d));
-}
-
 // ---- The backgrounds ----
 
-double HillHeight(double x, double base, double a, double phase) {
-  return base + a * std::sin(x / 89.0 + phase) + 0.4 * a * std::sin(x / 37.0 + phase * 1.7);
-}
-
-// The dusk sky with a few stars and a low moon, two ranges of hills along the foot, and the
-// screen's parts over it: the caption ribbon, the panel behind the list and, when asked, the
-// comment field's label.
+// The dusk scenery with the screen's caption, the panel behind the list (a margin around the
+// list area 45..753 x 54..503, which the screens restore from here) and, when asked, the comment
+// field's label.
 Painter Background(const char* caption, bool commentLabel, std::vector<FontLabel>& labels) {
   Painter p(800, 600);
-  const Colour zenith{18, 20, 58};
-  const Colour middle{80, 54, 112};
-  const Colour low{214, 138, 140};
-  for (int32_t y = 0; y < 600; ++y) {
-    const double t = y / 600.0;
-    p.Fill(0, y, 800, 1, t < 0.55 ? Mix(zenith, middle, t / 0.55) : Mix(middle, low, (t - 0.55) / 0.45));
-  }
-  for (uint32_t i = 0; i < 90; ++i) {
-    const int32_t x = static_cast<int32_t>(Hash(i * 2 + 11) % 800);
-    const int32_t y = static_cast<int32_t>(Hash(i * 2 + 12) % 220);
-    p.Blend(x, y, {255, 250, 235}, 0.25 + 0.6 * (Hash(i + 401) % 100) / 100.0 * (1.0 - y / 260.0));
-  }
-  const double moonX = 744, moonY = 24, moonR = 12;
-  for (int32_t y = 0; y < 120; ++y) {
-    for (int32_t x = 620; x < 800; ++x) {
-      const double d = std::hypot(x - moonX, y - moonY);
-      if (d < moonR) {
-        p.Put(x, y, Mix({208, 198, 178}, {255, 248, 225}, 1.0 - std::hypot(x - moonX + 4, y - moonY + 3) / (2 * moonR)));
-      } else {
-        p.Blend(x, y, {255, 230, 200}, 0.45 * std::exp(-(d - moonR) / 20.0));
-      }
-    }
-  }
-  struct Range {
-    double base, a, phase;
-    Colour colour;
-  };
-  for (const Range& range : {Range{488, 20, 0.9, {98, 70, 120}}, Range{534, 14, 3.1, {34, 26, 56}}}) {
-    for (int32_t x = 0; x < 800; ++x) {
-      const int32_t top = static_cast<int32_t>(HillHeight(x, range.base, range.a, range.phase));
-      for (int32_t y = std::max(0, top); y < 600; ++y) {
-        p.Put(x, y, Mix(range.colour, {18, 14, 36}, (y - top) / 120.0));
-      }
-    }
-  }
-  // The caption: a ribbon with a swallowtail at its right end, and a line running on from it
-  // above the list.
-  const int32_t ribbonLeft = 20, ribbonTop = 8, ribbonWidth = 150, ribbonHeight = 34;
-  for (int32_t j = 0; j < ribbonHeight; ++j) {
-    const double middleRow = (ribbonHeight - 1) / 2.0;
-    const double notch = 10.0 * (1.0 - std::abs(j - middleRow) / middleRow);
-    for (int32_t i = 0; i < ribbonWidth; ++i) {
-      const double inside = std::min<double>(i, ribbonWidth - 1 - i - notch);
-      if (inside < 0) continue;
-      const bool edge = inside < 2 || j < 2 || j >= ribbonHeight - 2;
-      p.Put(ribbonLeft + i, ribbonTop + j, edge ? Frame : Mix({70, 46, 110}, {36, 24, 64}, j / (ribbonHeight - 1.0)));
-    }
-  }
-  labels.push_back({ribbonLeft, ribbonTop, ribbonWidth - 10, ribbonHeight, caption, {255, 236, 160}, Shadow});
-  p.Fill(ribbonLeft + ribbonWidth + 6, ribbonTop + ribbonHeight / 2, 520, 1, Frame);
-  p.Lozenge(ribbonLeft + ribbonWidth + 530, ribbonTop + ribbonHeight / 2, 3, Frame);
-  // The panel behind the list: the sky darkened, with a lilac border, a margin around the list
-  // area (45..753 x 54..503) that the screens restore from here.
-  const int32_t panelLeft = 37, panelTop = 46, panelWidth = 725, panelHeight = 466;
-  for (int32_t j = 0; j < panelHeight; ++j) {
-    for (int32_t i = 0; i < panelWidth; ++i) {
-      const int32_t depth = Depth(i, j, panelWidth, panelHeight, 10);
-      if (depth < 0) continue;
-      if (depth < 2) {
-        p.Put(panelLeft + i, panelTop + j, Frame);
-      } else {
-        p.Blend(panelLeft + i, panelTop + j, {22, 16, 46}, depth < 4 ? 0.8 : 0.62);
-      }
-    }
-  }
+  DuskScenery(p, 11, 401);
+  CaptionRibbon(p, caption, labels);
+  DarkPanel(p, 37, 46, 725, 466, 0.62);
   if (commentLabel) labels.push_back({160, 518, 80, 24, "コメント", LabelInk, Shadow, LabelFont::Small});
   return p;
 }

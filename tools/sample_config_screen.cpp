@@ -22,8 +22,7 @@
 namespace lume::tools {
 namespace {
 
-constexpr Colour Shadow{36, 20, 62};
-constexpr Colour LabelInk{250, 236, 246};
+constexpr Colour Shadow = LabelShadow;
 constexpr Colour Gold{255, 214, 150};
 
 // ---- Where the parts lie on the sheet ----
@@ -154,51 +153,23 @@ Painter Background(std::vector<FontLabel>& labels) {
 
 // ---- The parts sheet ----
 
-struct Look {
-  Colour border;
-  Colour top;
-  Colour bottom;
-  Colour ink;
-  Colour shadow;
-  int32_t shift;  // how far the face's label sinks down and right
-};
-
-// Normal, violet with pale ink; hover, brighter with a warm border and golden ink; pressed,
-// which a radio group's chosen button rests in, lit: filled gold to rose with dark ink, a
-// bright rim along its top and the label sunk by a pixel. All three have the same outline, so
-// drawing one over another leaves nothing of the first.
-const Look Looks[3] = {
-    {Frame, {96, 88, 150}, {52, 44, 96}, LabelInk, Shadow, 0},
-    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, Shadow, 0},
-    {{255, 248, 228}, {255, 222, 150}, {234, 136, 148}, {58, 24, 70}, {255, 236, 214}, 1},
-};
-
-void ButtonFace(Painter& p, std::vector<FontLabel>& labels, const Rect& r, int state, const char* label,
-                LabelFont font) {
-  const Look& look = Looks[state];
-  const int32_t radius = std::min(12, r.h / 3);
-  p.Panel(r.x, r.y, r.w, r.h, radius, look.border, look.top, look.bottom);
-  if (state == 2) p.Fill(r.x + radius, r.y + 2, r.w - 2 * radius, 1, {255, 250, 232});
-  labels.push_back({r.x + look.shift, r.y + look.shift, r.w, r.h, label, look.ink, look.shadow, font});
-}
-
 void AllButtons(Painter& p, std::vector<FontLabel>& labels) {
   for (int32_t c = 0; c < 12; ++c) {
     for (int state = 0; state < 3; ++state) {
       const Rect r{CharacterWidth * c, CharacterHeight * state, CharacterWidth, CharacterHeight};
-      ButtonFace(p, labels, r, state, CharacterNames[static_cast<size_t>(c)], LabelFont::Small);
+      ButtonFace(p, labels, r.x, r.y, r.w, r.h, state, CharacterNames[static_cast<size_t>(c)], LabelFont::Small);
     }
   }
   for (const SheetButton& b : Buttons) {
     for (int state = 0; state < 3; ++state) {
       const Rect r{b.normal.x, b.normal.y + b.normal.h * state, b.normal.w, b.normal.h};
-      ButtonFace(p, labels, r, state, b.label, b.font);
+      ButtonFace(p, labels, r.x, r.y, r.w, r.h, state, b.label, b.font);
     }
   }
   // The back button's arrow, pointing left before its label.
   const SheetButton& back = Buttons.back();
   for (int state = 0; state < 3; ++state) {
-    const Look& look = Looks[state];
+    const ButtonLook& look = ButtonLooks[state];
     const int32_t tipX = back.normal.x + back.normal.w / 2 - 24 - 22 + look.shift;
     const int32_t midY = back.normal.y + back.normal.h * state + back.normal.h / 2 + look.shift;
     for (int32_t row = -6; row <= 6; ++row) {

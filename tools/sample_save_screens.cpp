@@ -57,9 +57,8 @@ constexpr int32_t ArrowUpTop = 517;
 constexpr int32_t ArrowWidth = 27;
 constexpr int32_t ArrowHeight = 25;
 
-constexpr Colour Shadow{36, 20, 62};
+constexpr Colour Shadow = LabelShadow;
 constexpr Colour Violet{96, 88, 150};
-constexpr Colour LabelInk{250, 236, 246};
 
 // ---- The backgrounds ----
 

@@ -87,6 +87,15 @@ void CaptionRibbon(Painter& p, const char* caption, std::vector<FontLabel>& labe
   p.Lozenge(left + width + 530, top + height / 2, 3, Frame);
 }
 
+void ButtonFace(Painter& p, std::vector<FontLabel>& labels, int32_t x, int32_t y, int32_t w, int32_t h, int state,
+                const char* label, LabelFont font) {
+  const ButtonLook& look = ButtonLooks[state];
+  const int32_t radius = std::min(12, h / 3);
+  p.Panel(x, y, w, h, radius, look.border, look.top, look.bottom);
+  if (state == 2) p.Fill(x + radius, y + 2, w - 2 * radius, 1, {255, 250, 232});
+  labels.push_back({x + look.shift, y + look.shift, w, h, label, look.ink, look.shadow, font});
+}
+
 void DarkPanel(Painter& p, int32_t x, int32_t y, int32_t w, int32_t h, double darkness) {
   for (int32_t j = 0; j < h; ++j) {
     for (int32_t i = 0; i < w; ++i) {

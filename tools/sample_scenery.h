@@ -12,8 +12,29 @@
 
 namespace lume::tools {
 
-// The dark violet of the labels' shadows.
+// The dark violet of the labels' shadows, and the pale ink of labels on the violet.
 inline constexpr Colour LabelShadow{36, 20, 62};
+inline constexpr Colour LabelInk{250, 236, 246};
+
+// How a button face looks in one state.
+struct ButtonLook {
+  Colour border;
+  Colour top;
+  Colour bottom;
+  Colour ink;
+  Colour shadow;
+  int32_t shift;  // how far the face's label sinks down and right
+};
+
+// Normal, violet with pale ink; hover, brighter with a warm border and golden ink; pressed,
+// which a chosen button (a radio group's choice, the screen shown) rests in, lit: filled gold to
+// rose with dark ink, a bright rim along its top and the label sunk by a pixel. All three have
+// the same outline, so drawing one over another leaves nothing of the first.
+inline constexpr ButtonLook ButtonLooks[3] = {
+    {Frame, {96, 88, 150}, {52, 44, 96}, LabelInk, LabelShadow, 0},
+    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, LabelShadow, 0},
+    {{255, 248, 228}, {255, 222, 150}, {234, 136, 148}, {58, 24, 70}, {255, 236, 214}, 1},
+};
 
 // A well-mixed hash of x, for placing the stars.
 uint32_t Hash(uint32_t x);
@@ -30,6 +51,10 @@ void DuskScenery(Painter& p, uint32_t seed, uint32_t brightnessSeed,
 
 // The screen's caption on a ribbon with a swallowtail at (20, 8), and a line running on from it.
 void CaptionRibbon(Painter& p, const char* caption, std::vector<FontLabel>& labels);
+
+// A button's face in state 0..2 (ButtonLooks) with its label centred on it.
+void ButtonFace(Painter& p, std::vector<FontLabel>& labels, int32_t x, int32_t y, int32_t w, int32_t h, int state,
+                const char* label, LabelFont font);
 
 // A panel with rounded corners: the picture darkened by `darkness` inside a lilac border.
 void DarkPanel(Painter& p, int32_t x, int32_t y, int32_t w, int32_t h, double darkness);

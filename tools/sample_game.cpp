@@ -4,7 +4,9 @@
 #include "platform/files.h"
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
+#include "tools/sample_extras_sheet.h"
 #include "tools/sample_pictures.h"
+#include "tools/sample_replay_screen.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
@@ -49,6 +51,8 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleConfigScreen(writer);
+  ok = ok && WriteSampleExtrasSheet(writer);
+  ok = ok && WriteSampleReplayScreen(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

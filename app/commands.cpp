@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/ui.h"
 #include "res/menus.h"
+#include "save/save.h"
 #include "screens/screens.h"
 #include "script/cells.h"
 #include "script/script.h"
@@ -42,6 +43,9 @@ bool RunCommand(int32_t command) {
       return false;
     case res::command::ExitGame:
       if (core::ExitConfirmation()) platform::DestroyMainWindow();
+      return false;
+    case res::command::UnlockAll:
+      save::UnlockAllRecords();
       return false;
     case res::command::BackToEventMenu:
       LeaveScript(core::mode::EventReplaySetUp);

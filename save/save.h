@@ -15,6 +15,9 @@ inline constexpr int ConfigFullScreen = 1;
 inline constexpr int ConfigSkipEnabled = 32;
 inline constexpr int GlobalFlagCount = 10;
 inline constexpr int MessageFlagCount = 40000;
+// The categories of the event and CG records: the extra screens' ten tabs, and the ten extra
+// episodes.
+inline constexpr int32_t CategoryCount = 10;
 
 struct SystemTables {
   std::array<int32_t, ConfigValueCount> ConfigValues;
@@ -38,7 +41,8 @@ extern SystemTables System;
 // The system files' tables as before they are loaded.
 void ResetState();
 
-// The system files' part of the `--state` object: `GlobalFlags` and `ReadMessageFlagsSet`.
+// The system files' part of the `--state` object: `GlobalFlags`, `ReadMessageFlagsSet`, and the
+// numbers of the unlocked event and CG records (`EventsUnlocked`, `CgUnlocked`).
 std::string StateJsonFields();
 
 // Clears `ReadMessageFlags`, then reads "data\sys\hd.dat" into them; a file that cannot be
@@ -56,6 +60,17 @@ void WriteSlotTable();
 void LoadUnlockTables();
 // Writes the ".ev" and ".cg" files whole under the stem "sin.dat" holds now.
 void SaveUnlockTables();
+// Whether the record's title is "EXTRA" (letters in any case): the extra episode of its category.
+bool IsExtraTitle(const EventRecord& record);
+// The lowest event record of the category that is unlocked and titled "EXTRA"; -1 when none is.
+int32_t FindExtraRecord(int32_t category);
+// Instruction "Y": unlocks the lowest event record of the category titled "EXTRA". A category
+// outside 0..9, or one without such a record, unlocks nothing and says so in an error box.
+void ExEventSet(int32_t category);
+// Instructions "Z" and "[": CG record n is unlocked; a number outside the table changes nothing.
+void UnlockCgRecord(int32_t n);
+// Every event and CG record in use (category not -1) is unlocked: a debug command.
+void UnlockAllRecords();
 // Reads "bgm_path.dat" into `MusicPath` and "bgm_type.dat" into `MusicType`.
 void LoadMusicFileInfo();
 // The stem of the game's script package as "sin.dat" holds it (a missing file is left behind

@@ -15,6 +15,7 @@
 #include "save/system_file_io.h"
 #include "screens/buttons.h"
 #include "script/cells.h"
+#include "script/colour_settings.h"
 #include "script/history.h"
 #include "script/interpreter.h"
 #include "script/package.h"
@@ -80,6 +81,7 @@ bool SaveGame(int32_t slot) {
   if (!ValidSlot(slot)) return false;
   std::vector<uint8_t> image(SaveGameFileSize);
   StoreBlocks(image);
+  script::ColourSettings.savedCopy = script::ColourSettings.values;
   const std::string name = SaveGameFileName(slot);
   platform::WriteResult result = WriteDataFile(name, image);
   if (result) return true;
@@ -99,6 +101,7 @@ bool RestoreGame(int32_t slot) {
   for (int channel = 0; channel < sound::ChannelCount; ++channel) sound::StopChannel(channel);
   script::LoadGamePackage();
   LoadBlocks(*image);
+  script::ColourSettings.savedCopy = script::ColourSettings.values;
   gfx::CopyPicture(gfx::ScreenCanvas(3), gfx::MainCanvas());
   script::Interpreter.SkipMode = 0;
   script::Interpreter.AutoMode = 0;

@@ -24,6 +24,18 @@ std::string StateJsonFields() {
   json += "]";
   auto set = std::count(System.ReadMessageFlags.begin(), System.ReadMessageFlags.end(), uint8_t{1});
   json += ",\"ReadMessageFlagsSet\":" + std::to_string(set);
+  // The numbers of the unlocked records of the two unlock tables.
+  auto unlocked = [](const auto& table, auto isUnlocked) {
+    std::string list = "[";
+    for (size_t n = 0; n < table.size(); ++n) {
+      if (!isUnlocked(table[n])) continue;
+      if (list.size() > 1) list += ',';
+      list += std::to_string(n);
+    }
+    return list + "]";
+  };
+  json += ",\"EventsUnlocked\":" + unlocked(System.EventTable, [](const EventRecord& r) { return r.Seen != 0; });
+  json += ",\"CgUnlocked\":" + unlocked(System.CgTable, [](const CgRecord& r) { return r.Unlocked != 0; });
   return json;
 }
 

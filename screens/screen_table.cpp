@@ -18,7 +18,5 @@ void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
 void SetupMusicRoom() { BackToTitle(); }
 void StepMusicRoom() {}
-void SetupEventReplay() { BackToTitle(); }
-void StepEventReplay() {}
 
 }  // namespace lume::screens

@@ -18,6 +18,10 @@ inline constexpr std::array<int32_t, ColourTripleCount * 3> DefaultColourSetting
 
 struct ColourSettingsTable {
   std::array<int32_t, ColourTripleCount * 3> values{};
+  // The copy of the values that a save game holds: taken when a game is saved or restored, and
+  // only then. An event record snapshots this copy when it is registered, and a replay lays the
+  // record's snapshot over it; the colours drawn are `values` all the same.
+  std::array<int32_t, ColourTripleCount * 3> savedCopy{};
 
   // Triple t (1..6) as a colour reference 0x00BBGGRR.
   uint32_t ColourRef(int triple) const {
@@ -34,7 +38,10 @@ struct ColourSettingsTable {
     rgb[2] = blue;
   }
   void SetDefaults() { values = DefaultColourSettings; }
-  void reset() { values.fill(0); }
+  void reset() {
+    values.fill(0);
+    savedCopy.fill(0);
+  }
 };
 extern ColourSettingsTable ColourSettings;
 

@@ -38,6 +38,11 @@ void SetTicks(const Operands& ops);
 void WaitTicks(const Operands& ops);
 void AnimationOn(const Operands& ops);
 
+// The unlock tables: an event registered, an extra episode and a CG picture unlocked.
+void EventSet(const Operands& ops);
+void ExEventSetInstruction(const Operands& ops);
+void CgSet(const Operands& ops);
+
 // Sound: music, voice and effects through the sound channels.
 void PlayMusic(const Operands& ops);
 void FadeMusic(const Operands& ops);

@@ -22,9 +22,6 @@ constexpr OpcodeInfo Op(uint8_t code, const char* name, const char* pending = nu
   return {code, name, Kinds.text, pending, &Execute<Kinds, Run, EndsFrame>};
 }
 
-constexpr const char* Events = "event replay screen";
-constexpr const char* CgTable = "system files (CG table)";
-
 constexpr OpcodeInfo OpcodeList[] = {
     Op<"VVVVVV", FadeInScene, Ends>(0x06, "FadeInScene"),
     Op<"VVVVVV", FadeToFill, Ends>(0x07, "FadeToFill"),
@@ -78,12 +75,12 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"V", WaitTicks, Ends>(0x53, "WaitTicks"),
     Op<"VVV", HistoryColour>(0x54, "HistoryColour"),
     Op<"VVV", ShadowColour>(0x55, "ShadowColour"),
-    Op<"I", Pending>(0x56, "EventSet", Events),
-    Op<"I", Pending>(0x57, "EventSet2", Events),
+    Op<"I", EventSet>(0x56, "EventSet"),
+    Op<"I", EventSet>(0x57, "EventSet2"),
     Op<"", EndReplay>(0x58, "EndReplay"),
-    Op<"W", Pending>(0x59, "ExEventSet", Events),
-    Op<"I", Pending>(0x5A, "CgSet", CgTable),
-    Op<"I", Pending>(0x5B, "CgSet2", CgTable),
+    Op<"W", ExEventSetInstruction>(0x59, "ExEventSet"),
+    Op<"I", CgSet>(0x5A, "CgSet"),
+    Op<"I", CgSet>(0x5B, "CgSet2"),
     Op<"", NoOperation>(0x5C, "Nop2"),
     Op<"VVVV", AppendFrameInstruction>(0x5D, "AppendFrame"),
     Op<"VVVV", StartCellsInstruction>(0x5E, "StartCells"),

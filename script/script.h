@@ -2,6 +2,7 @@
 // menus' state.
 #pragma once
 
+#include "script/event_replay.h"
 #include "script/interpreter.h"
 #include "script/menu.h"
 #include "script/message.h"

@@ -1,23 +1,17 @@
 // The switch names `lume-tool save` prints a save game's switches by: the package's switch-name
 // file, read as the disassembler reads it, so a switch goes by the name `dis` gives it.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <set>
 
 #include "platform/files.h"
 #include "tools/asm_scenario.h"
 #include "tools/asm_text.h"
+#include "tools/package_source.h"
 #include "tools/save_print.h"
 
 namespace lume::tools {
 namespace {
-
-bool EndsWith(const std::string& text, std::string_view end) {
-  return text.size() >= end.size() &&
-         std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 // One 64-byte Shift-JIS record per switch. A record that is no name, or repeats an earlier name,
 // leaves its switch unnamed (it is then printed by number, which no name can look like).
@@ -37,27 +31,14 @@ SwitchNames NamesFromFile(const std::vector<uint8_t>& swn) {
 
 SwitchNamesResult ReadSwitchNames(const std::string& source) {
   SwitchNamesResult result;
-  if (EndsWith(source, ".txt")) {
-    std::optional<std::vector<uint8_t>> text = platform::ReadWholeFile(source);
-    if (!text) {
-      result.failedFile = source;
-      result.reason = "cannot read";
-      return result;
-    }
-    AsmResult assembled =
-        AssembleScenario(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), source);
-    if (!assembled.errors.empty()) {
-      // The first error already says where; `asm` lists them all.
-      result.failedFile = source;
-      result.reason = "does not assemble: " + assembled.errors.front();
-      if (assembled.errors.size() > 1)
-        result.reason += " (and " + std::to_string(assembled.errors.size() - 1) + " more)";
-      return result;
-    }
-    result.names = NamesFromFile(assembled.files.swn);
+  if (EndsWithIgnoringCase(source, ".txt")) {
+    PackageSource assembled = AssembledSource(source);
+    result.failedFile = assembled.failedFile;
+    result.reason = assembled.reason;
+    if (result.failedFile.empty()) result.names = NamesFromFile(assembled.files.swn);
     return result;
   }
-  const std::string file = EndsWith(source, ".swn") ? source : source + ".swn";
+  const std::string file = EndsWithIgnoringCase(source, ".swn") ? source : source + ".swn";
   std::optional<std::vector<uint8_t>> swn = platform::ReadWholeFile(file);
   if (!swn) {
     result.failedFile = file;

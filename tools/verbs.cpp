@@ -11,6 +11,7 @@ const std::vector<Verb>& Verbs() {
       {"dis", "dis STEM -o OUT.txt", RunDis},
       {"voi", "voi wrap IN.ogg OUT.voi [--pad N] | voi unwrap IN.voi OUT.ogg | voi decode IN.voi OUT.wav", RunVoi},
       {"save", "save FILE [SOURCE.txt | STEM | STEM.swn]", RunSave},
+      {"tables", "tables build SRC.txt -o STEM [--package GAME] | tables print STEM [--package GAME]", RunTables},
       {"img", "img encode IN OUT [--seed N | --key N] | img decode IN OUT.png [--key N] | img tic-key FILE", RunImg},
   };
   return verbs;

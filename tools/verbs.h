@@ -30,5 +30,6 @@ int RunDis(const std::vector<std::string>& args);
 int RunImg(const std::vector<std::string>& args);
 int RunVoi(const std::vector<std::string>& args);
 int RunSave(const std::vector<std::string>& args);
+int RunTables(const std::vector<std::string>& args);
 
 }  // namespace lume::tools

@@ -7,6 +7,7 @@
 #include "platform/headless_options.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
+#include "save/save.h"
 
 namespace lume::app {
 namespace {
@@ -175,6 +176,21 @@ TEST_F(InputTest, CommandsMoveBetweenScreens) {
     EXPECT_EQ(core::Shell.GameMode, c.expectedMode) << c.command;
     EXPECT_EQ(core::Shell.ReturnMode, c.expectedReturn) << c.command;
   }
+}
+
+// The debug command unlocks every event and CG record in use, wherever the game stands.
+TEST_F(InputTest, TheUnlockCommandUnlocksTheRecordsInUse) {
+  for (save::EventRecord& record : save::System.EventTable) record.Category = -1;
+  for (save::CgRecord& record : save::System.CgTable) record.Category = -1;
+  save::System.EventTable[12].Category = 3;
+  save::System.CgTable[7].Category = 0;
+  core::Shell.GameMode = core::mode::TitleMenu;
+  platform::DispatchMessage(Message{MessageKind::Command, 40009});
+  EXPECT_EQ(save::System.EventTable[12].Seen, 1);
+  EXPECT_EQ(save::System.EventTable[13].Seen, 0);
+  EXPECT_EQ(save::System.CgTable[7].Unlocked, 1);
+  EXPECT_EQ(save::System.CgTable[8].Unlocked, 0);
+  EXPECT_EQ(core::Shell.GameMode, core::mode::TitleMenu);
 }
 
 }  // namespace

@@ -241,6 +241,8 @@ TEST_F(SaveGameTest, ARoundTripGivesTheTablesBackAndResumesTheSounds) {
   const std::array<int32_t, 512> switches = script::Interpreter.Switches;
   core::Shell.GameMode = core::mode::LoadScreen;
   ASSERT_TRUE(SaveGame(3));
+  const std::array<int32_t, 18> colours = script::ColourSettings.values;
+  EXPECT_EQ(script::ColourSettings.savedCopy, colours) << "the save game's copy of the colours is taken";
 
   const std::string folder = core::Shell.ProgramFolder;
   app::ResetGameState();
@@ -254,6 +256,8 @@ TEST_F(SaveGameTest, ARoundTripGivesTheTablesBackAndResumesTheSounds) {
   audio_.RunTick();
 
   EXPECT_EQ(script::Interpreter.Switches, switches);
+  EXPECT_EQ(script::ColourSettings.values, colours);
+  EXPECT_EQ(script::ColourSettings.savedCopy, colours);
   EXPECT_EQ(script::Interpreter.SkipMode, 0);
   EXPECT_EQ(script::Interpreter.AutoMode, 0);
   EXPECT_EQ(script::Interpreter.GaugeVisible, 1);

@@ -16,8 +16,6 @@ void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
 void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
-void SetupMusicRoom() { BackToTitle(); }
-void StepMusicRoom() {}
 void SetupCgMode() { BackToTitle(); }
 void StepCgMode() {}
 void SetupEventReplay() { BackToTitle(); }

@@ -1,6 +1,7 @@
 // The screens' process-wide state: the button table, the overlay's return mode and the lists'
-// own state.
+// and the music room's own state.
 #include "screens/keyword_list.h"
+#include "screens/music_room.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
 
@@ -16,6 +17,7 @@ void ResetState() {
   Screens.reset();
   SlotList.reset();
   KeywordList.reset();
+  MusicRoom.reset();
 }
 
 }  // namespace lume::screens

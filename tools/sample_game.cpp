@@ -5,6 +5,7 @@
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
 #include "tools/sample_keyword_screen.h"
+#include "tools/sample_music_room.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
@@ -51,9 +52,11 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleConfigScreen(writer);
   ok = ok && WriteSampleKeywordScreen(writer);
+  ok = ok && WriteSampleMusicRoom(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);
+  ok = ok && WriteSampleMusicTracks(writer);
   ok = ok && WriteSampleScripts(writer);
   return ok;
 }

@@ -26,9 +26,8 @@ constexpr int32_t FullVolume = 10000;
 // A row that names a track file can be chosen; one without a stem plays nothing and cannot be.
 bool Playable(int32_t k) { return !TrackStemOf(MusicRoom.Tracks, k).empty(); }
 
-// The buttons the room's state allows. Every button is drawn again each step, which lets the
-// button table report a disabled one, so a click is acted on only when this allows it.
-bool ButtonAllowed(int32_t button) {
+// The buttons the room's state enables.
+bool ButtonEnabled(int32_t button) {
   const int32_t state = MusicRoom.MusicRoomState;
   switch (button) {
     case PreviousTrack:
@@ -49,7 +48,7 @@ void UpdateRoomButtons() {
   const int32_t state = MusicRoom.MusicRoomState;
   const bool showsPlay = state == TrackPaused || state == TrackStopped;
   SetButtonPicture(PlayOrPause, showsPlay ? geometry::MusicRoomPlay : geometry::MusicRoom + PlayOrPause);
-  for (int32_t button = 0; button < ButtonCount; ++button) SetButtonEnabled(button, ButtonAllowed(button));
+  for (int32_t button = 0; button < ButtonCount; ++button) SetButtonEnabled(button, ButtonEnabled(button));
   RedrawAllButtons();
 }
 
@@ -132,7 +131,7 @@ void PlayOrPauseTrack() {
 }
 
 void ActOn(int32_t button) {
-  if (button < 0 || button >= ButtonCount || !ButtonAllowed(button)) return;
+  if (button < 0 || button >= ButtonCount) return;
   switch (button) {
     case PreviousTrack:
     case NextTrack:

@@ -29,32 +29,33 @@ constexpr int PlayTick = 61;
 constexpr int LeaveTick = 121;
 constexpr int ShotTick = 100;
 
-class MusicRoomFramesTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    game_ = new HeadlessGame;
-    ASSERT_TRUE(game_->Build("music-room-frames"));
-    // The music at level 1 (7600, 24 dB down).
-    save::ConfigTable config{};
-    config[4] = 1;
-    ASSERT_TRUE(game_->WriteConfig(config));
-    game_->RecordAudio();
-    ASSERT_TRUE(game_->Run(130,
-                           {"1 move 600 100", "48 click 160 429", "56 click 100 132", "60 click 146 569",
-                            "63 move 500 132", "120 click 742 578"},
-                           {ShotTick}));
+// The samples of the track file as the stream plays them.
+std::vector<int16_t> DecodedTrack(const std::string& path) {
+  sound::WaveImage image;
+  const int32_t length = sound::DecodeVoiToWave(path, 2, image);
+  if (length <= sound::WaveImageHeaderBytes) return {};
+  std::vector<int16_t> samples(static_cast<size_t>(length - sound::WaveImageHeaderBytes) / 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const uint8_t* b = image.bytes.get() + sound::WaveImageHeaderBytes + 2 * i;
+    samples[i] = static_cast<int16_t>(b[0] | b[1] << 8);
   }
-  static void TearDownTestSuite() {
-    delete game_;
-    game_ = nullptr;
-  }
-  static HeadlessGame* game_;
-};
+  return samples;
+}
 
-HeadlessGame* MusicRoomFramesTest::game_ = nullptr;
-
-TEST_F(MusicRoomFramesTest, TheSampleRoomShowsThePlayingTrackItsTimeAndTheHoveredRow) {
-  const std::string trace = game_->Trace();
+// One run serves both checks: ctest runs every test in a process of its own, side by side.
+TEST(MusicRoomFramesTest, TheSampleRoomShowsThePlayingTrackAndPlaysItAtFullVolumeThoughTheMusicIsSetLow) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.Build("music-room-frames"));
+  // The music at level 1 (7600, 24 dB down).
+  save::ConfigTable config{};
+  config[4] = 1;
+  ASSERT_TRUE(game.WriteConfig(config));
+  game.RecordAudio();
+  ASSERT_TRUE(game.Run(130,
+                       {"1 move 600 100", "48 click 160 429", "56 click 100 132", "60 click 146 569",
+                        "63 move 500 132", "120 click 742 578"},
+                       {ShotTick}));
+  const std::string trace = game.Trace();
   for (const char* line : {R"({"tick":49,"kind":"gamemode","from":6,"to":19})",
                            R"({"tick":50,"kind":"gamemode","from":19,"to":20})",
                            R"({"tick":61,"kind":"channel","op":"play","channel":0,"file":"bgm\\bgm03.voi","mode":0})",
@@ -62,24 +63,16 @@ TEST_F(MusicRoomFramesTest, TheSampleRoomShowsThePlayingTrackItsTimeAndTheHovere
     EXPECT_NE(trace.find(line), std::string::npos) << "no " << line << " in\n" << trace;
   }
   EXPECT_EQ(trace.find(R"("kind":"messagebox")"), std::string::npos) << "a picture or file is missing:\n" << trace;
-  EXPECT_TRUE(lume::testing::MatchesGolden(game_->Shot(ShotTick, lume::testing::WholePicture), "music_room",
+  EXPECT_TRUE(lume::testing::MatchesGolden(game.Shot(ShotTick, lume::testing::WholePicture), "music_room",
                                            TextTolerance));
-}
 
-TEST_F(MusicRoomFramesTest, TheTrackIsHeardAtFullVolumeThoughTheMusicIsConfiguredLow) {
-  std::optional<std::vector<int16_t>> audio = game_->Audio();
+  std::optional<std::vector<int16_t>> audio = game.Audio();
   ASSERT_TRUE(audio) << "no recording of 16-bit stereo 44100 Hz samples";
-  sound::WaveImage image;
-  const int32_t length = sound::DecodeVoiToWave((game_->Folder() / "bgm" / "bgm03.voi").string(), 2, image);
-  ASSERT_GT(length, sound::WaveImageHeaderBytes);
-  std::vector<int16_t> track(static_cast<size_t>(length - sound::WaveImageHeaderBytes) / 2);
-  for (size_t i = 0; i < track.size(); ++i) {
-    const uint8_t* b = image.bytes.get() + sound::WaveImageHeaderBytes + 2 * i;
-    track[i] = static_cast<int16_t>(b[0] | b[1] << 8);
-  }
+  const std::vector<int16_t> track = DecodedTrack((game.Folder() / "bgm" / "bgm03.voi").string());
+  ASSERT_FALSE(track.empty());
   ASSERT_GT(*std::max_element(track.begin(), track.end()), 8000) << "the track should be loud enough to tell";
   // Started in the step of PlayTick, the track is heard from the next tick, sample for sample as
-  // the file decodes, until the room is left.
+  // the file decodes, until the room is left; then the title is silent again.
   std::vector<int16_t> heard;
   for (int tick = PlayTick + 1; tick < LeaveTick; ++tick) {
     const std::span<const int16_t> samples = lume::testing::SamplesOfTick(*audio, tick);
@@ -87,7 +80,6 @@ TEST_F(MusicRoomFramesTest, TheTrackIsHeardAtFullVolumeThoughTheMusicIsConfigure
   }
   ASSERT_LE(heard.size(), track.size());
   EXPECT_TRUE(std::equal(heard.begin(), heard.end(), track.begin()));
-  // After it the title is silent again.
   const std::span<const int16_t> after = lume::testing::SamplesOfTick(*audio, LeaveTick + 2);
   EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](int16_t s) { return s == 0; }));
 }

@@ -14,7 +14,6 @@
 #include <string_view>
 
 namespace lume::platform {
-namespace {
 
 bool IsUtf8(std::string_view text) {
   size_t i = 0;
@@ -40,6 +39,8 @@ bool IsUtf8(std::string_view text) {
   }
   return true;
 }
+
+namespace {
 
 bool IsAscii(std::string_view text) {
   for (char c : text) {

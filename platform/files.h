@@ -73,6 +73,9 @@ std::string AbsolutePath(const std::string& path);
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
 
+// True when `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 // Shift-JIS (code page 932) bytes to UTF-8 and back. Bytes that do not decode become U+FFFD;
 // characters without a code page 932 form make `EncodeShiftJis` return nothing.
 std::string DecodeShiftJis(std::string_view bytes);

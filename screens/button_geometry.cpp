@@ -59,6 +59,11 @@ constexpr ButtonGeometry ExtrasRowButton(int32_t k) {
   return {288, 22, {{0, 824}, {0, 846}, {0, 868}, {288, 824}}, {k < 10 ? 96 : 416, 186 + 32 * (k % 10)}};
 }
 
+// A music room button of 36 x 30 along the foot, its four pictures in one column of the sheet.
+constexpr ButtonGeometry MusicButton(int32_t sheetX, int32_t screenX) {
+  return {36, 30, {{sheetX, 0}, {sheetX, 30}, {sheetX, 60}, {sheetX, 90}}, {screenX, 554}};
+}
+
 constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     // Control bar: history back, voice replay, history forward, to the newest entry, hide, save,
     // load, config; keyword list, quit; then skip, auto and gauge off, and on.
@@ -168,6 +173,13 @@ constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     ExtrasRowButton(17),
     ExtrasRowButton(18),
     ExtrasRowButton(19),
+    // The music room: previous, pause (while playing), stop, next, leave; then play.
+    MusicButton(319, 24),
+    MusicButton(391, 128),
+    MusicButton(427, 76),
+    MusicButton(463, 180),
+    {84, 27, {{499, 0}, {499, 27}, {499, 54}, {499, 90}}, {700, 565}},
+    MusicButton(355, 128),
 }};
 
 std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;

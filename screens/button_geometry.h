@@ -58,7 +58,11 @@ inline constexpr int32_t KeywordRow = Keyword + 1;
 inline constexpr int32_t Extras = Keyword + 13;
 inline constexpr int32_t ExtrasTab = Extras + 3;
 inline constexpr int32_t ExtrasRow = Extras + 13;
-inline constexpr int32_t Count = Extras + 33;
+// The music room: previous, play or pause, stop, next and leave; then the play button's second
+// picture (play), which it shows while a track is paused or stopped.
+inline constexpr int32_t MusicRoom = Extras + 33;
+inline constexpr int32_t MusicRoomPlay = MusicRoom + 5;
+inline constexpr int32_t Count = MusicRoom + 6;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.

@@ -16,7 +16,5 @@ void SetupSlotMachine() { core::Shell.GameMode = core::mode::Game; }
 void StepSlotMachine() {}
 void SetupGiftBox() { BackToTitle(); }
 void StepGiftBox() {}
-void SetupMusicRoom() { BackToTitle(); }
-void StepMusicRoom() {}
 
 }  // namespace lume::screens

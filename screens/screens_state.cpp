@@ -2,6 +2,7 @@
 // own state.
 #include "screens/cg_gallery.h"
 #include "screens/keyword_list.h"
+#include "screens/music_room.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
 
@@ -18,6 +19,7 @@ void ResetState() {
   SlotList.reset();
   KeywordList.reset();
   CgGallery.reset();
+  MusicRoom.reset();
 }
 
 }  // namespace lume::screens

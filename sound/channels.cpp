@@ -108,6 +108,12 @@ void SetChannelLevel(int channel, int32_t level) {
   if (ValidChannel(channel)) Sound.ChannelVolume[Index(channel)] = LevelVolume(level);
 }
 
+int32_t ChannelVolumeOf(int channel) { return ValidChannel(channel) ? Sound.ChannelVolume[Index(channel)] : 0; }
+
+void SetChannelVolume(int channel, int32_t volume) {
+  if (ValidChannel(channel)) Sound.ChannelVolume[Index(channel)] = std::clamp(volume, 0, 10000);
+}
+
 void SetVoiceCharacter(ConfigView config, int32_t character) {
   if (character < 0 || character >= VoiceCharacterCount) {
     Sound.ChannelVolume[VoiceChannel] = 0;

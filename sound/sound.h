@@ -75,6 +75,11 @@ void BuildVolumeTable(ConfigView config, int32_t speakingCharacter = -1);
 // `speakingCharacter` (the interpreter's current speaker, -1 for none) to channel 1.
 void ApplyConfigVolumes(ConfigView config, int32_t speakingCharacter);
 void SetChannelLevel(int channel, int32_t level);
+// The volume the channel is started and resumed with (0 for a channel outside the six), and
+// setting it outright, kept within 0..10000: the music room plays at full volume while it is
+// open and puts the configured volume back when it closes.
+int32_t ChannelVolumeOf(int channel);
+void SetChannelVolume(int channel, int32_t volume);
 void SetVoiceCharacter(ConfigView config, int32_t character);
 int CanLoadChannel(int channel);
 

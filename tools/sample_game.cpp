@@ -7,6 +7,7 @@
 #include "tools/sample_keyword_screen.h"
 #include "tools/sample_event_pictures.h"
 #include "tools/sample_extras_screens.h"
+#include "tools/sample_music_room.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
@@ -55,9 +56,11 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleKeywordScreen(writer);
   ok = ok && WriteSampleExtrasScreens(writer);
   ok = ok && WriteSampleEventPictures(writer);
+  ok = ok && WriteSampleMusicRoom(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);
+  ok = ok && WriteSampleMusicTracks(writer);
   ok = ok && WriteSampleScripts(writer);
   return ok;
 }

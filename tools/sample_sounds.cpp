@@ -62,18 +62,33 @@ struct Signal {
 double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 // A tone with a few harmonics, a soft attack and an exponential decay, placed left/right by pan.
+// The oscillator and the decay advance by one rotation and one factor a sample, and the second
+// and third harmonics come from the first (sin 2x = 2 sin x cos x, sin 3x = sin x (3 - 4 sin² x)),
+// so no sample calls the maths library: the songs are many seconds of many tones.
 void Tone(Signal& signal, double start, double length, double frequency, double gain, double attack, double decay,
           double pan, double brightness) {
   size_t first = static_cast<size_t>(start * signal.rate);
   size_t count = static_cast<size_t>((length + decay * 4) * signal.rate);
+  const double step = 2 * Pi * frequency / signal.rate;
+  const double turnCos = std::cos(step);
+  const double turnSin = std::sin(step);
+  const double fadeFactor = std::exp(-1.0 / (decay * signal.rate));
+  double sine = 0;
+  double cosine = 1;
+  double fade = -1;  // set at the first sample past the tone's length
   for (size_t i = 0; i < count; ++i) {
     double t = static_cast<double>(i) / signal.rate;
     double envelope = std::min(1.0, t / attack);
-    if (t > length) envelope *= std::exp(-(t - length) / decay);
-    double phase = 2 * Pi * frequency * t;
-    double value = std::sin(phase) + brightness * 0.5 * std::sin(2 * phase) + brightness * 0.2 * std::sin(3 * phase);
+    if (t > length) {
+      fade = fade < 0 ? std::exp(-(t - length) / decay) : fade * fadeFactor;
+      envelope *= fade;
+    }
+    double value = sine + brightness * sine * cosine + brightness * 0.2 * sine * (3 - 4 * sine * sine);
     value *= gain * envelope;
     signal.Add(first + i, value * (1 - pan) , value * (1 + pan));
+    const double nextSine = sine * turnCos + cosine * turnSin;
+    cosine = cosine * turnCos - sine * turnSin;
+    sine = nextSine;
   }
 }
 
@@ -81,12 +96,6 @@ void Tone(Signal& signal, double start, double length, double frequency, double 
 void Pluck(Signal& signal, double start, double frequency, double gain, double pan) {
   Tone(signal, start, 0.0, frequency, gain, 0.004, 0.35, pan, 0.6);
 }
-
-struct Song {
-  double beatsPerMinute;
-  std::vector<std::vector<int>> chords;  // MIDI notes of one chord per bar
-  std::vector<int> melody;               // one note per beat, 0 for a rest
-};
 
 std::vector<int16_t> RenderSong(const Song& song) {
   double beat = 60.0 / song.beatsPerMinute;
@@ -271,14 +280,23 @@ bool WriteWav(SampleWriter& writer, const std::string& name, const std::vector<i
 
 }  // namespace
 
+bool WriteSong(SampleWriter& writer, const std::string& name, const Song& song, int loops) {
+  // The song is rendered as a seamless loop, so its repeats are copies of it.
+  const std::vector<int16_t> loop = RenderSong(song);
+  std::vector<int16_t> samples;
+  samples.reserve(loop.size() * static_cast<size_t>(std::max(loops, 1)));
+  for (int i = 0; i < std::max(loops, 1); ++i) samples.insert(samples.end(), loop.begin(), loop.end());
+  return WriteVoi(writer, name, samples, 2, 44100, 0);
+}
+
 bool WriteSampleSounds(SampleWriter& writer) {
   // Title: a calm C major loop. Story: a walking F major loop.
   Song title{84, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
              {76, 0, 74, 72, 72, 0, 71, 69, 69, 0, 72, 0, 71, 0, 67, 0}};
   Song story{100, {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}},
              {72, 74, 76, 0, 74, 72, 71, 0, 71, 72, 74, 0, 72, 0, 69, 0}};
-  bool ok = WriteVoi(writer, "bgm/bgm01.voi", RenderSong(title), 2, 44100, 0);
-  ok = ok && WriteVoi(writer, "bgm/bgm02.voi", RenderSong(story), 2, 44100, 0);
+  bool ok = WriteSong(writer, "bgm/bgm01.voi", title);
+  ok = ok && WriteSong(writer, "bgm/bgm02.voi", story);
   ok = ok && WriteWav(writer, "se/chime.wav", Chime(), 1, 22050);
   ok = ok && WriteWav(writer, "se/click.wav", Click(), 1, 22050);
   ok = ok && WriteWav(writer, "se/knock.wav", Knock(), 1, 22050);

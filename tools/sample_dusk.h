@@ -19,6 +19,26 @@ struct Rect {
   constexpr bool Contains(int32_t px, int32_t py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// How a button of the screens looks in one state: its border, the top and bottom of its face's
+// gradient, its label's ink, and how far the face sinks down and right.
+struct DuskButtonLook {
+  Colour border;
+  Colour top;
+  Colour bottom;
+  Colour ink;
+  int32_t shift;
+};
+
+// Normal; hover, brighter with a warm border and golden ink; pressed, darker with the face sunk
+// by a pixel; disabled, grey. Every state has the same outline, so drawing one over another
+// leaves nothing of the first.
+inline constexpr DuskButtonLook DuskButtonLooks[4] = {
+    {Frame, {96, 88, 150}, {52, 44, 96}, DuskLabelInk, 0},
+    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, 0},
+    {{168, 154, 190}, {58, 50, 100}, {32, 26, 62}, {204, 194, 220}, 1},
+    {{150, 146, 160}, {104, 100, 118}, {72, 70, 84}, {166, 164, 176}, 0},
+};
+
 // A small deterministic noise source for stars.
 uint32_t Hash(uint32_t x);
 

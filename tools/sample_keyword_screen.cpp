@@ -46,31 +46,18 @@ void PanelFrame(Painter& p) {
   p.Lozenge(PanelWidth - 23, 19, 3, Frame);
 }
 
-struct Look {
-  Colour border;
-  Colour top;
-  Colour bottom;
-  Colour ink;
-  int32_t shift;  // how far the face sinks down and right
-};
-
-// The leave button: normal; hovered or pressed, brighter with a warm border and golden ink.
-const Look LeaveLooks[2] = {
-    {Frame, {96, 88, 150}, {52, 44, 96}, {250, 236, 246}, 0},
-    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, 0},
-};
-
 // A keyword row: normal; hovered, with a warm border; chosen, deep rose with a golden border
 // and sunk by a pixel. The screen writes the title in rose at (47, 7), right of the lozenge.
-const Look RowLooks[3] = {
+const DuskButtonLook RowLooks[3] = {
     {{150, 138, 196}, {58, 48, 104}, {34, 28, 70}, {200, 186, 236}, 0},
     {{255, 232, 190}, {84, 70, 142}, {50, 40, 98}, {255, 236, 160}, 0},
     {{255, 214, 140}, {98, 46, 96}, {54, 24, 62}, {255, 214, 140}, 1},
 };
 
 void LeaveButtons(Painter& p, std::vector<FontLabel>& labels) {
+  // Normal, and hovered or pressed in one picture.
   for (int32_t s = 0; s < 2; ++s) {
-    const Look& look = LeaveLooks[s];
+    const DuskButtonLook& look = DuskButtonLooks[s];
     const int32_t y = LeaveTop + s * LeaveHeight;
     p.Panel(1, y + 1, LeaveWidth - 2, LeaveHeight - 2, 14, look.border, look.top, look.bottom);
     p.Lozenge(28, y + LeaveHeight / 2, 4, look.ink);
@@ -81,7 +68,7 @@ void LeaveButtons(Painter& p, std::vector<FontLabel>& labels) {
 
 void KeywordRows(Painter& p) {
   for (int32_t s = 0; s < 3; ++s) {
-    const Look& look = RowLooks[s];
+    const DuskButtonLook& look = RowLooks[s];
     const int32_t y = RowsTop + s * RowHeight;
     p.Panel(look.shift, y + look.shift, RowWidth - 1, RowHeight - 1, 8, look.border, look.top, look.bottom);
     p.Lozenge(30 + look.shift, y + RowHeight / 2 + look.shift, 4, look.ink);

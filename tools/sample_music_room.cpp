@@ -159,23 +159,6 @@ void Digit(Painter& p, int32_t left, int32_t digit) {
   }
 }
 
-struct Look {
-  Colour border;
-  Colour top;
-  Colour bottom;
-  Colour ink;
-  int32_t shift;  // how far the face sinks down and right
-};
-
-// Normal; hover, brighter with a warm border and golden ink; pressed, darker and sunk by a
-// pixel; disabled, grey. Every state has the same outline, so one drawn over another leaves
-// nothing of it.
-const Look Looks[4] = {
-    {Frame, {96, 88, 150}, {52, 44, 96}, DuskLabelInk, 0},
-    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, 0},
-    {{168, 154, 190}, {58, 50, 100}, {32, 26, 62}, {204, 194, 220}, 1},
-    {{150, 146, 160}, {104, 100, 118}, {72, 70, 84}, {166, 164, 176}, 0},
-};
 
 // A triangle pointing left or right, its flat side at x, 13 rows high around cy.
 void Triangle(Painter& p, int32_t x, int32_t cy, bool right, Colour ink) {
@@ -214,7 +197,7 @@ void DrawIcon(Painter& p, Icon icon, int32_t x, int32_t y, Colour ink) {
 
 void Buttons(Painter& p, std::vector<FontLabel>& labels) {
   for (int32_t s = 0; s < 4; ++s) {
-    const Look& look = Looks[s];
+    const DuskButtonLook& look = DuskButtonLooks[s];
     for (const PlayerButton& b : PlayerButtons) {
       const int32_t y = s * PlayerHeight;
       p.Panel(b.left, y, PlayerWidth, PlayerHeight, 8, look.border, look.top, look.bottom);

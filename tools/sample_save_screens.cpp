@@ -128,23 +128,6 @@ void CommentBox(Painter& p) {
   p.Fill(CommentLeft + 1, CommentTop + 1, 1, CommentHeight - 2, {226, 220, 236});
 }
 
-struct Look {
-  Colour border;
-  Colour top;
-  Colour bottom;
-  Colour ink;
-  int32_t shift;  // how far the face sinks down and right
-};
-
-// Normal; hover, brighter with a warm border and golden ink; pressed, darker with the face
-// sunk by a pixel; disabled, grey. Every state has the same outline, so drawing one over
-// another leaves nothing of the first.
-const Look Looks[4] = {
-    {Frame, {96, 88, 150}, {52, 44, 96}, LabelInk, 0},
-    {{255, 232, 190}, {156, 144, 216}, {100, 88, 164}, {255, 236, 160}, 0},
-    {{168, 154, 190}, {58, 50, 100}, {32, 26, 62}, {204, 194, 220}, 1},
-    {{150, 146, 160}, {104, 100, 118}, {72, 70, 84}, {166, 164, 176}, 0},
-};
 
 void Buttons(Painter& p, std::vector<FontLabel>& labels) {
   struct Column {
@@ -154,7 +137,7 @@ void Buttons(Painter& p, std::vector<FontLabel>& labels) {
   const Column columns[4] = {{"ロード", 4}, {"セーブ", 4}, {"選択解除", 4}, {"戻る", 3}};
   for (int32_t c = 0; c < 4; ++c) {
     for (int32_t s = 0; s < columns[c].states; ++s) {
-      const Look& look = Looks[s];
+      const DuskButtonLook& look = DuskButtonLooks[s];
       const int32_t x = c * ButtonWidth;
       const int32_t y = ButtonsTop + s * ButtonHeight;
       p.Panel(x, y, ButtonWidth, ButtonHeight, 8, look.border, look.top, look.bottom);
@@ -167,7 +150,7 @@ void Buttons(Painter& p, std::vector<FontLabel>& labels) {
 // The scroll arrows: small buttons with a triangle pointing up or down.
 void Arrows(Painter& p) {
   for (int32_t s = 0; s < 3; ++s) {
-    const Look& look = Looks[s];
+    const DuskButtonLook& look = DuskButtonLooks[s];
     for (bool up : {true, false}) {
       const int32_t x = ArrowLeft + s * ArrowWidth;
       const int32_t y = up ? ArrowUpTop : ArrowDownTop;

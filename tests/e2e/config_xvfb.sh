@@ -64,64 +64,8 @@ for _ in $(seq 100); do xwininfo -tree -id "$game" | grep -q 'Parent window id: 
 read -r X Y W H < <(client_geometry)
 [ "$W $H" = "800 600" ] || fail "the window is ${W}x$H, not 800x600, before full screen"
 
-# grab FILE [REGION]: the window's REGION (WxH+X+Y in the picture, the whole picture by default).
-grab() {
-  local region=${2:-800x600+0+0} size at
-  size=${region%%+*}
-  at=${region#*+}
-  screenshot "$1" "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))"
-}
-
 alive() { kill -0 "$lume" 2>/dev/null || fail "the game ended while $1: $(cat "$WORK/window.log")"; }
 
-# wait_for WHAT PICTURE REGION: waits up to 30 s until the window's REGION shows what the whole
-# picture PICTURE shows there.
-wait_for() {
-  local changed=
-  convert "$2" -crop "$3" +repage "$WORK/want.png"
-  for _ in $(seq 150); do
-    alive "waiting for $1"
-    grab "$WORK/got.png" "$3"
-    changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
-    [ "$changed" = 0 ] && return 0
-    sleep 0.2
-  done
-  cp "$WORK/got.png" "$WORK/failed-$1.png"
-  fail "the window never showed $1 ($changed pixels differ; see failed-$1.png)"
-}
-
-# wait_still WHAT REGION: waits up to 30 s until two grabs of REGION in a row are alike.
-wait_still() {
-  rm -f "$WORK/still.png"
-  for _ in $(seq 150); do
-    alive "waiting for $1"
-    grab "$WORK/now.png" "$2"
-    [ -f "$WORK/still.png" ] && [ "$(pixels_differ "$WORK/still.png" "$WORK/now.png")" = 0 ] && return 0
-    cp "$WORK/now.png" "$WORK/still.png"
-    sleep 0.2
-  done
-  fail "the window never came to rest showing $1"
-}
-
-# click_until WHAT X Y REGION: a real left click at (X, Y) of the picture, repeated every few
-# seconds until REGION changes; the pointer rests on the target first (a screen takes no click in
-# the step in which the pointer came onto one of its buttons), and REGION is grabbed with the
-# pointer's own highlight drawn.
-click_until() {
-  xdotool mousemove $((X + $2)) $((Y + $3))
-  sleep 0.5
-  grab "$WORK/before.png" "$4"
-  for _ in 1 2 3; do
-    xdotool click 1
-    for _ in $(seq 25); do
-      alive "waiting for $1"
-      grab "$WORK/now.png" "$4"
-      [ "$(pixels_differ "$WORK/before.png" "$WORK/now.png")" != 0 ] && return 0
-      sleep 0.2
-    done
-  done
-  fail "the click for $1 at ($2, $3) changed nothing"
-}
 
 # drag Y FROM TO: the left button pressed at (FROM, Y), the pointer moved along the row to (TO, Y)
 # in steps, released there.

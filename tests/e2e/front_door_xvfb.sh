@@ -36,22 +36,7 @@ eval "$(xdotool getwindowgeometry --shell "$game")"
 TITLE_BUTTONS=240x328+40+237   # the six title buttons
 WINDOW=750x132+25+460          # the message window with the control bar
 
-# wait_for WHAT REFERENCE REGION: waits up to 30 s until the window's REGION (WxH+X+Y in the
-# picture) shows what the headless REFERENCE shot shows there.
-wait_for() {
-  local what=$1 size=${3%%+*} at=${3#*+}
-  convert "$2" -crop "$3" +repage "$WORK/want.png"
-  local screen="$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))" changed=
-  for _ in $(seq 150); do
-    kill -0 "$lume" 2>/dev/null || fail "the game ended while waiting for $what: $(cat "$WORK/lume.log")"
-    screenshot "$WORK/got.png" "$screen"
-    changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
-    [ "$changed" = 0 ] && return 0
-    sleep 0.2
-  done
-  cp "$WORK/got.png" "$WORK/failed-$what.png"
-  fail "the window never showed $what ($changed pixels differ; see failed-$what.png)"
-}
+alive() { kill -0 "$lume" 2>/dev/null || fail "the game ended while $1: $(cat "$WORK/lume.log")"; }
 # click X Y: a real left click at that point of the picture.
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$game" key "$1"; }

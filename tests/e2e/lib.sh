@@ -94,3 +94,66 @@ for e in map(json.loads, open(sys.argv[1])):
   [ -n "$tick" ] || fail "the title menu never ran: $(trace_kind "$WORK/title.jsonl" gamemode)"
   echo "$tick"
 }
+
+# Driving a game's window under Xvfb. These take the window's place on the screen from X and Y
+# (as `xdotool getwindowgeometry --shell` sets them) and call `alive WHAT`, which the test
+# defines to fail when its game has ended.
+
+# grab FILE [REGION]: the window's REGION (WxH+X+Y in the picture, the whole picture by default).
+grab() {
+  local region=${2:-800x600+0+0} size at
+  size=${region%%+*}
+  at=${region#*+}
+  screenshot "$1" "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))"
+}
+
+# wait_for WHAT REFERENCE REGION: waits up to 30 s until the window's REGION shows what the
+# picture REFERENCE shows there.
+wait_for() {
+  local changed=
+  convert "$2" -crop "$3" +repage "$WORK/want.png"
+  for _ in $(seq 150); do
+    alive "waiting for $1"
+    grab "$WORK/got.png" "$3"
+    changed=$(pixels_differ "$WORK/want.png" "$WORK/got.png")
+    [ "$changed" = 0 ] && return 0
+    sleep 0.2
+  done
+  cp "$WORK/got.png" "$WORK/failed-$1.png"
+  fail "the window never showed $1 ($changed pixels differ; see failed-$1.png)"
+}
+
+# wait_still WHAT REGION: waits up to 30 s until two grabs of REGION in a row are alike (a
+# screen drawn whole, a page typed out and not caught in a blink of the characters' eyes); the
+# grab is left in still.png.
+wait_still() {
+  rm -f "$WORK/still.png"
+  for _ in $(seq 150); do
+    alive "waiting for $1"
+    grab "$WORK/now.png" "$2"
+    [ -f "$WORK/still.png" ] && [ "$(pixels_differ "$WORK/still.png" "$WORK/now.png")" = 0 ] && return 0
+    cp "$WORK/now.png" "$WORK/still.png"
+    sleep 0.2
+  done
+  fail "the window never came to rest showing $1"
+}
+
+# click_until WHAT X Y REGION: a real left click at (X, Y) of the picture, repeated every few
+# seconds until REGION changes. The pointer rests on the target first: a screen takes no click in
+# the step in which the pointer came onto or left one of its rows; REGION is grabbed after the
+# pointer's own highlight has been drawn.
+click_until() {
+  xdotool mousemove $((X + $2)) $((Y + $3))
+  sleep 0.5
+  grab "$WORK/before.png" "$4"
+  for _ in 1 2 3; do
+    xdotool click 1
+    for _ in $(seq 25); do
+      alive "waiting for $1"
+      grab "$WORK/now.png" "$4"
+      [ "$(pixels_differ "$WORK/before.png" "$WORK/now.png")" != 0 ] && return 0
+      sleep 0.2
+    done
+  done
+  fail "the click for $1 at ($2, $3) changed nothing"
+}

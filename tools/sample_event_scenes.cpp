@@ -4,21 +4,15 @@
 #include <cmath>
 
 #include "tools/sample_characters.h"
+#include "tools/sample_dusk.h"
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_sketch.h"
 
 namespace lume::tools {
 namespace {
 
-// A small deterministic noise source.
-double Noise(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7FEB352D;
-  x ^= x >> 15;
-  x *= 0x846CA68B;
-  x ^= x >> 16;
-  return (x % 10000) / 10000.0;
-}
+// A small deterministic noise source, 0 to 1.
+double Noise(uint32_t x) { return (Hash(x) % 10000) / 10000.0; }
 
 bool IsKey(Rgb c) { return c.r == 0 && c.g == 255 && c.b == 0; }
 

@@ -10,6 +10,7 @@
 
 #include "gfx/tic_format.h"
 #include "tools/img_files.h"
+#include "tools/sample_dusk.h"
 #include "tools/sample_font_labels.h"
 #include "tools/sample_game.h"
 #include "tools/sample_painter.h"
@@ -17,15 +18,6 @@
 
 namespace lume::tools {
 namespace {
-
-// A small deterministic noise source for stars and ripples.
-uint32_t Hash(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7FEB352D;
-  x ^= x >> 15;
-  x *= 0x846CA68B;
-  return x ^ (x >> 16);
-}
 
 double HillHeight(double x, double base, double a, double b, double phase) {
   return base + a * std::sin(x / 97.0 + phase) + b * std::sin(x / 41.0 + phase * 2.3) + 0.5 * b * std::sin(x / 17.0);

@@ -9,7 +9,7 @@ expect_usage_error() {
   code=$?
   set -e
   [ "$code" = 2 ] || fail "lume $* exited with $code, not 2"
-  echo "$output" | grep -qF -- "$expected" || fail "lume $* said: $output"
+  grep -qF -- "$expected" <<<"$output" || fail "lume $* said: $output"
 }
 expect_usage_error "unknown option --frobnicate" --frobnicate
 expect_usage_error "--ticks takes a whole number" --headless --ticks 0 "$WORK/game"

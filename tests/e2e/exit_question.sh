@@ -13,7 +13,7 @@ run_headless --ticks 30 --events "$WORK/events.txt" --trace "$WORK/trace" --stat
 boxes=$(trace_kind "$WORK/trace" messagebox | grep '終了しますか' || true)
 [ "$(echo "$boxes" | grep -c '"caption": "終了確認"')" = 2 ] || fail "expected two exit questions, got: $boxes"
 echo "$boxes" | head -1 | grep -q '"answer": "cancel"' || fail "the first question was not cancelled"
-echo "$boxes" | grep -q '"buttons": "okcancel", "icon": "question"' || fail "wrong buttons or icon: $boxes"
+grep -q '"buttons": "okcancel", "icon": "question"' <<<"$boxes" || fail "wrong buttons or icon: $boxes"
 ticks=$(json_value "$WORK/state" 's["TickCounter"]')
 [ "$ticks" -ge 6 ] && [ "$ticks" -lt 30 ] || fail "OK should end the run at tick 6, TickCounter is $ticks"
 

@@ -13,6 +13,6 @@ status=0
 FONTCONFIG_FILE="$WORK/fonts.conf" run_headless --ticks 5 --trace "$WORK/trace" 2>"$WORK/stderr" || status=$?
 [ "$status" = 1 ] || fail "expected exit status 1, got $status"
 box=$(trace_kind "$WORK/trace" messagebox)
-echo "$box" | grep -q 'fonts-ipafont-gothic' || fail "no error box naming fonts-ipafont-gothic: $box"
-echo "$box" | grep -q '"icon": "error"' || fail "the box is not an error box: $box"
+grep -q 'fonts-ipafont-gothic' <<<"$box" || fail "no error box naming fonts-ipafont-gothic: $box"
+grep -q '"icon": "error"' <<<"$box" || fail "the box is not an error box: $box"
 grep -q 'fonts-ipafont-gothic' "$WORK/stderr" || fail "standard error does not name the package"

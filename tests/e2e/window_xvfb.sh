@@ -14,8 +14,8 @@ trap cleanup EXIT
 first=$!
 window=$(wait_for_window "ORCHID LUME") || fail "no window titled ORCHID LUME appeared"
 geometry=$(xwininfo -id "$window")
-echo "$geometry" | grep -q 'Width: 800' || fail "client width is not 800: $geometry"
-echo "$geometry" | grep -q 'Height: 600' || fail "client height is not 600: $geometry"
+grep -q 'Width: 800' <<<"$geometry" || fail "client width is not 800: $geometry"
+grep -q 'Height: 600' <<<"$geometry" || fail "client height is not 600: $geometry"
 
 set +e
 timeout 20 "$LUME_BIN/lume" "$WORK/game" >"$WORK/second.log" 2>&1

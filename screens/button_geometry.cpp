@@ -59,6 +59,14 @@ constexpr ButtonGeometry ExtrasRowButton(int32_t k) {
   return {288, 22, {{0, 824}, {0, 846}, {0, 868}, {288, 824}}, {k < 10 ? 96 : 416, 186 + 32 * (k % 10)}};
 }
 
+// Voice v's button on the gift box, down the middle. The sheet's rows 5 and 6 are drawn in each
+// other's place: voice 5 shows row 6's pictures and voice 6 row 5's.
+constexpr ButtonGeometry GiftVoiceButton(int32_t v) {
+  const int32_t row = v == 5 ? 6 : v == 6 ? 5 : v;
+  const int32_t y = row * 24 + 240;
+  return {200, 24, {{0, y}, {200, y}, {400, y}, {0, 0}}, {300, v * 24 + 208}};
+}
+
 // A music room button of 36 x 30 along the foot, its four pictures in one column of the sheet.
 constexpr ButtonGeometry MusicButton(int32_t sheetX, int32_t screenX) {
   return {36, 30, {{sheetX, 0}, {sheetX, 30}, {sheetX, 60}, {sheetX, 90}}, {screenX, 554}};
@@ -180,6 +188,21 @@ constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     MusicButton(463, 180),
     {84, 27, {{499, 0}, {499, 27}, {499, 54}, {499, 90}}, {700, 565}},
     MusicButton(355, 128),
+    // The gift box: the extra episode, save the voice, then the voices.
+    {137, 27, {{600, 241}, {600, 268}, {600, 295}, {600, 322}}, {558, 487}},
+    {137, 27, {{600, 348}, {600, 375}, {600, 402}, {600, 429}}, {558, 437}},
+    GiftVoiceButton(0),
+    GiftVoiceButton(1),
+    GiftVoiceButton(2),
+    GiftVoiceButton(3),
+    GiftVoiceButton(4),
+    GiftVoiceButton(5),
+    GiftVoiceButton(6),
+    GiftVoiceButton(7),
+    GiftVoiceButton(8),
+    GiftVoiceButton(9),
+    GiftVoiceButton(10),
+    GiftVoiceButton(11),
 }};
 
 std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;

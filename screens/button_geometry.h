@@ -62,7 +62,13 @@ inline constexpr int32_t ExtrasRow = Extras + 13;
 // picture (play), which it shows while a track is paused or stopped.
 inline constexpr int32_t MusicRoom = Extras + 33;
 inline constexpr int32_t MusicRoomPlay = MusicRoom + 5;
-inline constexpr int32_t Count = MusicRoom + 6;
+// The gift box's own buttons (its back button and character tabs are the extra screens'): the
+// character's extra episode, saving the chosen voice, then the twelve voices.
+inline constexpr int32_t GiftBox = MusicRoom + 6;
+inline constexpr int32_t GiftEvent = GiftBox;
+inline constexpr int32_t GiftSave = GiftBox + 1;
+inline constexpr int32_t GiftVoice = GiftBox + 2;
+inline constexpr int32_t Count = GiftVoice + 12;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.

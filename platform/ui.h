@@ -67,14 +67,22 @@ std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout);
 std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int x, int y,
                                            int width, int height, int maxCharacters);
 
-struct SaveAsLayout {
-  std::string caption;
-  std::string defaultExtension;  // without the dot
-  std::string filterName;        // e.g. "wav(*.wav)"
+// A choice of the files the save-as dialog lists: its name and its pattern ("*.wav", "*.*").
+struct SaveAsFilter {
+  std::string name;
+  std::string pattern;
 };
 
-// The save-as dialog: a folder and a file name; an existing file is replaced only after a
-// Yes to the overwrite question. Returns the chosen path, or nothing when cancelled.
+struct SaveAsLayout {
+  std::string caption;
+  std::string fileName;          // the file name field's initial text
+  std::string defaultExtension;  // without the dot; added to a name typed without one
+  std::vector<SaveAsFilter> filters;  // the first is chosen at first
+};
+
+// The save-as dialog: a folder (the one chosen last, at first the home folder) with its files
+// that match the chosen filter, and a file name; an existing file is replaced only after a Yes
+// to the overwrite question. Returns the chosen path, or nothing when cancelled.
 std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout);
 
 // The modeless list window (one at a time). It is drawn over the picture at every presentation

@@ -49,9 +49,8 @@ struct MusicRoomScreen {
 };
 extern MusicRoomScreen MusicRoom;
 
-// The name of the track file in the game folder, and the most of it that is read.
+// The name of the track file in the game folder.
 inline constexpr const char* TrackFileName = "music_room.txt";
-inline constexpr size_t TrackFileLimit = 1 << 20;
 
 // Fills `table` from the UTF-8 bytes of a track file, one row a line; a field that does not fit
 // its row is cut on a character boundary, one that cannot be held (a stem that is no plain file

@@ -1,6 +1,7 @@
 // The screens' process-wide state: the button table, the overlay's return mode and the screens'
 // own state.
 #include "screens/cg_gallery.h"
+#include "screens/gift_box.h"
 #include "screens/keyword_list.h"
 #include "screens/music_room.h"
 #include "screens/screens.h"
@@ -20,6 +21,7 @@ void ResetState() {
   KeywordList.reset();
   CgGallery.reset();
   MusicRoom.reset();
+  GiftBox.reset();
 }
 
 }  // namespace lume::screens

@@ -103,6 +103,10 @@ std::optional<std::string> HeadlessUi::ShowSaveAsDialog(const SaveAsLayout& layo
     path = answers.saveFiles.front();
     answers.saveFiles.pop_front();
   }
+  // A folder stands for the folder chosen with the name the dialog offered.
+  if (!path.empty() && (path.back() == '/' || FolderExists(path))) {
+    path += (path.back() == '/' ? "" : "/") + layout.fileName;
+  }
   if (!path.empty() && path.find('.', path.rfind('/') + 1) == std::string::npos && !layout.defaultExtension.empty()) {
     path += "." + layout.defaultExtension;
   }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/folder_listing.h"
 
 namespace lume::platform {
 namespace {
@@ -280,23 +281,61 @@ std::optional<std::string> SdlUi::EditTextInPlace(const std::string& text, int x
 }
 
 std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsLayout& layout, const AskYesNo& ask) {
-  char cwd[4096] = {0};
-  const char* home = std::getenv("HOME");
-  std::string startFolder = home && *home ? home : (::getcwd(cwd, sizeof cwd) ? cwd : "/");
-  TextBuffer folder(startFolder, 1024);
-  TextBuffer name("", 255);
+  if (saveAsFolder_.empty()) {
+    char cwd[4096] = {0};
+    const char* home = std::getenv("HOME");
+    saveAsFolder_ = home && *home ? home : (::getcwd(cwd, sizeof cwd) ? cwd : "/");
+  }
+  TextBuffer folder(saveAsFolder_, 1024);
+  TextBuffer name(layout.fileName, 255);
+  int filter = 0;
+  std::string listed;
+  int listedFilter = -1;
+  std::vector<FolderEntry> entries;
   std::optional<std::string> result;
   RunModal([&](bool closeRequested) {
     if (closeRequested || KeyPressed(ImGuiKey_Escape)) return true;
+    const std::string pattern = filter < static_cast<int>(layout.filters.size())
+                                    ? layout.filters[static_cast<size_t>(filter)].pattern
+                                    : std::string("*.*");
+    if (folder.Text() != listed || filter != listedFilter) {
+      listed = folder.Text();
+      listedFilter = filter;
+      entries = ListFolder(listed, pattern);
+    }
     ImGui::SetNextWindowPos(ImVec2(ToWindowX(400), ToWindowY(300)), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     bool open = true;
     ImGui::Begin((layout.caption + "###saveas").c_str(), &open,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted("フォルダ");
-    InputField("##folder", folder, 420);
+    InputField("##folder", folder, 360);
+    ImGui::SameLine();
+    std::string chosenFolder;
+    if (ImGui::Button("上へ", ImVec2(52, 0))) chosenFolder = ParentFolder(listed);
+    if (ImGui::BeginListBox("##files", ImVec2(420, 180))) {
+      for (const FolderEntry& entry : entries) {
+        const std::string label = entry.folder ? entry.name + "/" : entry.name;
+        if (!ImGui::Selectable(label.c_str(), !entry.folder && entry.name == name.Text())) continue;
+        if (entry.folder) {
+          chosenFolder = listed + (listed.ends_with('/') ? "" : "/") + entry.name;
+        } else {
+          name = TextBuffer(entry.name, 255);
+        }
+      }
+      ImGui::EndListBox();
+    }
+    if (!chosenFolder.empty()) folder = TextBuffer(chosenFolder, 1024);
     ImGui::TextUnformatted("ファイル名");
     bool confirmed = InputField("##name", name, 420);
-    ImGui::TextDisabled("%s", layout.filterName.c_str());
+    ImGui::TextUnformatted("ファイルの種類");
+    ImGui::SetNextItemWidth(420);
+    const char* preview = layout.filters.empty() ? "" : layout.filters[static_cast<size_t>(filter)].name.c_str();
+    if (ImGui::BeginCombo("##filter", preview)) {
+      for (size_t i = 0; i < layout.filters.size(); ++i) {
+        if (ImGui::Selectable(layout.filters[i].name.c_str(), static_cast<int>(i) == filter)) filter = static_cast<int>(i);
+      }
+      ImGui::EndCombo();
+    }
     confirmed |= ImGui::Button("保存", ImVec2(90, 0));
     ImGui::SameLine();
     bool cancelled = ImGui::Button("キャンセル", ImVec2(90, 0)) || !open;
@@ -310,6 +349,7 @@ std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsLayout& layout, c
       path += "." + layout.defaultExtension;
     }
     if (FileExists(path) && !ask(path + " は既に存在します。\n上書きしますか?", layout.caption)) return false;
+    saveAsFolder_ = folder.Text();
     result = path;
     return true;
   });

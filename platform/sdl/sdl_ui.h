@@ -69,6 +69,8 @@ class SdlUi {
   bool windowOpen_ = false;
   ListWindowLayout window_;
   int windowSelection_ = 0;
+  // The folder the save-as dialog opens on: the one a file was last saved in.
+  std::string saveAsFolder_;
 };
 
 }  // namespace lume::platform

@@ -61,7 +61,7 @@ TEST_F(HeadlessUiTest, SaveAsAsksBeforeReplacingAFile) {
   ASSERT_NE(::mkdtemp(folder), nullptr);
   std::string existing = std::string(folder) + "/voice.wav";
   std::fclose(std::fopen(existing.c_str(), "w"));
-  SaveAsLayout layout{"名前を付けて保存する！", "wav", "wav(*.wav)"};
+  SaveAsLayout layout{"名前を付けて保存する！", "voice.wav", "wav", {{"wav(*.wav)", "*.wav"}}};
 
   HeadlessAnswers().saveFiles = {std::string(folder) + "/new"};
   EXPECT_EQ(ShowSaveAsDialog(layout), std::optional<std::string>(std::string(folder) + "/new.wav"));
@@ -71,6 +71,9 @@ TEST_F(HeadlessUiTest, SaveAsAsksBeforeReplacingAFile) {
   HeadlessAnswers().saveFiles = {existing};
   HeadlessAnswers().boxes = {BoxAnswer::Yes};
   EXPECT_EQ(ShowSaveAsDialog(layout), std::optional<std::string>(existing));
+  HeadlessAnswers().saveFiles = {folder};
+  HeadlessAnswers().boxes = {BoxAnswer::Yes};
+  EXPECT_EQ(ShowSaveAsDialog(layout), std::optional<std::string>(existing)) << "the folder with the offered name";
   HeadlessAnswers().saveFiles = {""};
   EXPECT_EQ(ShowSaveAsDialog(layout), std::nullopt) << "cancel";
   std::remove(existing.c_str());

@@ -16,6 +16,7 @@
 #include "platform/virtual_audio.h"
 #include "screens/music_room.h"
 #include "screens/screens.h"
+#include "screens/table_file.h"
 #include "sound/sound.h"
 #include "sound/sound_objects.h"
 #include "sound/voi_decoder.h"
@@ -425,7 +426,7 @@ TEST_F(MusicRoomTest, AMissingOrOversizedTrackFileLeavesEveryRowEmpty) {
     if (missing) {
       std::filesystem::remove(folder_ / screens::TrackFileName);
     } else {
-      WriteGameFile(screens::TrackFileName, Bytes(FullTrackFile() + std::string(screens::TrackFileLimit, '#')));
+      WriteGameFile(screens::TrackFileName, Bytes(FullTrackFile() + std::string(screens::TableFileLimit, '#')));
     }
     screens::LoadTrackFile();
     for (int32_t k = 0; k < screens::TrackCount; ++k) EXPECT_EQ(RowOf(MusicRoom.Tracks, k), Row{}) << k;

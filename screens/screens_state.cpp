@@ -1,10 +1,10 @@
-// The screens' process-wide state: the button table, the overlay's return mode and the screens'
-// own state.
+// The screens' process-wide state: the button table and the screens' own state.
 #include "screens/cg_gallery.h"
 #include "screens/keyword_list.h"
 #include "screens/music_room.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
+#include "screens/slot_machine.h"
 
 namespace lume::screens {
 
@@ -20,6 +20,7 @@ void ResetState() {
   KeywordList.reset();
   CgGallery.reset();
   MusicRoom.reset();
+  SlotMachine.reset();
 }
 
 }  // namespace lume::screens

@@ -25,7 +25,10 @@ done
 # those clicks, others on its stop-all button, which lies on nothing the morning offers), and
 # back to the title.
 for extension in sd sw lb lbn swn; do cp "$WORK/game/game/game.$extension" "$WORK/game/title/title.$extension"; done
-for tick in $(seq 5 4 400); do echo "$tick click 200 180"; echo "$((tick + 2)) click 705 562"; done > "$WORK/clicks.txt"
+for tick in $(seq 5 4 400); do
+  echo "$tick click 200 180"
+  echo "$((tick + 2)) click 705 562"
+done > "$WORK/clicks.txt"
 run_headless --ticks 500 --seed 1 --events "$WORK/clicks.txt" --trace "$WORK/game.jsonl" --state "$WORK/game.json"
 python3 -c 'import json,sys
 modes = [(e["from"], e["to"]) for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode"]

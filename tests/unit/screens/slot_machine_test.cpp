@@ -182,6 +182,22 @@ TEST_F(SlotMachineTest, AResultSwitchOutsideTheTableReceivesNothing) {
   EXPECT_TRUE(Notified.empty());
 }
 
+TEST_F(SlotMachineTest, WithoutItsPicturesTheMachineSaysSoAndStillPlaysToItsResult) {
+  std::filesystem::remove(folder_ / "sys/slot_me.TIM");
+  std::filesystem::remove(folder_ / "sys/slot_parts.TIM");
+  Enter(100);
+  for (int tick = 0; tick < 4; ++tick) Step(tick % 2 == 0);
+  Press(screens::StopAllReels);
+  Step();
+  Step();
+  EXPECT_EQ(Interpreter.Switches[100], 1);
+  EXPECT_EQ(core::Shell.GameMode, core::mode::Game);
+  const std::string trace = Trace();
+  for (const char* name : {"slot_me.TIM", "slot_parts.TIM"}) {
+    EXPECT_NE(trace.find(name), std::string::npos) << name << " has no box: " << trace;
+  }
+}
+
 TEST_F(SlotMachineTest, TheMachineMovesEveryOtherTickTwoPositionsAtATime) {
   Enter(100);
   HoldReelsAt(10, 20, 78);

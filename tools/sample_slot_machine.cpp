@@ -61,6 +61,10 @@ void Shape(Painter& p, Rect box, Inside inside, FillOf fill, Colour outline, int
   }
 }
 
+auto Solid(Colour c) {
+  return [c](int32_t, int32_t) { return c; };
+}
+
 // A fill running from `top` at row y0 to `bottom` at row y1.
 auto Gradient(Colour top, Colour bottom, int32_t y0, int32_t y1) {
   return [=](int32_t, int32_t y) { return Mix(top, bottom, static_cast<double>(y - y0) / (y1 - y0)); };
@@ -134,12 +138,13 @@ void Lighthouse(Painter& p, int32_t left) {
       [](int32_t, int32_t y) { return (y - 62) / 20 % 2 == 0 ? Colour{226, 76, 90} : Colour{250, 248, 244}; }, Ink,
       2);
   Shape(
-      p, {left, 42, SymbolWidth, 22}, [&](int32_t x, int32_t y) { return y >= 44 && y < 64 && std::abs(x + 0.5 - cx) <= 15; },
-      [](int32_t, int32_t) { return Colour{255, 230, 120}; }, Ink, 2);
+      p, {left, 42, SymbolWidth, 22},
+      [&](int32_t x, int32_t y) { return y >= 44 && y < 64 && std::abs(x + 0.5 - cx) <= 15; },
+      Solid(Colour{255, 230, 120}), Ink, 2);
   const std::vector<Point> roof = {{cx, 22}, {cx - 20, 45}, {cx + 20, 45}};
   Shape(
       p, {left, 20, SymbolWidth, 28}, [&](int32_t x, int32_t y) { return InPolygon(roof, x + 0.5, y + 0.5); },
-      [](int32_t, int32_t) { return Colour{204, 62, 80}; }, Ink, 2);
+      Solid(Colour{204, 62, 80}), Ink, 2);
   Shape(
       p, {left, 152, SymbolWidth, 24},
       [&](int32_t x, int32_t y) { return std::hypot((x + 0.5 - cx) / 46, (y + 0.5 - 165) / 10) <= 1; },
@@ -157,7 +162,7 @@ void Boat(Painter& p, int32_t left) {
   const std::vector<Point> hull = {{l + 26, 130}, {l + 124, 130}, {l + 106, 154}, {l + 44, 154}};
   Shape(
       p, {left, 26, SymbolWidth, 16}, [&](int32_t x, int32_t y) { return InPolygon(flag, x + 0.5, y + 0.5); },
-      [](int32_t, int32_t) { return Colour{236, 120, 150}; }, Ink, 1);
+      Solid(Colour{236, 120, 150}), Ink, 1);
   Shape(
       p, {left, 38, SymbolWidth, 90}, [&](int32_t x, int32_t y) { return InPolygon(mainSail, x + 0.5, y + 0.5); },
       Gradient({118, 204, 210}, {58, 140, 172}, 40, 124), Ink, 2);

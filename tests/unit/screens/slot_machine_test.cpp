@@ -193,8 +193,8 @@ TEST_F(SlotMachineTest, WithoutItsPicturesTheMachineSaysSoAndStillPlaysToItsResu
   EXPECT_EQ(Interpreter.Switches[100], 1);
   EXPECT_EQ(core::Shell.GameMode, core::mode::Game);
   const std::string trace = Trace();
-  for (const char* name : {"slot_me.TIM", "slot_parts.TIM"}) {
-    EXPECT_NE(trace.find(name), std::string::npos) << name << " has no box: " << trace;
+  for (const std::string name : {"slot_me.TIM", "slot_parts.TIM"}) {
+    EXPECT_NE(trace.find(name + R"(","caption":"FILE LOAD ERROR")"), std::string::npos) << name << ": " << trace;
   }
 }
 

@@ -70,6 +70,9 @@ extern TickState Ticks;
 struct ShellState {
   int32_t GameMode = mode::TitleLoad;
   int32_t ReturnMode = mode::Game;
+  // The `GameMode` that a screen opened over the game (the overlay's screens, the slot machine)
+  // gives back when it closes.
+  int32_t OverlayMode = mode::Game;
   int32_t ExtraKind = extra::None;
   int32_t SkipPresent = 0;
   int32_t QuitRequested = 0;

@@ -72,6 +72,11 @@ constexpr ButtonGeometry MusicButton(int32_t sheetX, int32_t screenX) {
   return {36, 30, {{sheetX, 0}, {sheetX, 30}, {sheetX, 60}, {sheetX, 90}}, {screenX, 554}};
 }
 
+// A slot machine stop button of 32 x 32 at y 397, its pictures side by side in the sheet.
+constexpr ButtonGeometry SlotStopButton(int32_t screenX) {
+  return {32, 32, {{800, 200}, {832, 200}, {864, 200}, {864, 200}}, {screenX, 397}};
+}
+
 constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     // Control bar: history back, voice replay, history forward, to the newest entry, hide, save,
     // load, config; keyword list, quit; then skip, auto and gauge off, and on.
@@ -203,6 +208,12 @@ constexpr std::array<ButtonGeometry, geometry::Count> DefinedGeometries = {{
     GiftVoiceButton(9),
     GiftVoiceButton(10),
     GiftVoiceButton(11),
+    // The slot machine: a stop button under each reel (its disabled picture is the pressed
+    // one), then the button that stops all three.
+    SlotStopButton(204),
+    SlotStopButton(384),
+    SlotStopButton(564),
+    {150, 50, {{800, 232}, {800, 282}, {800, 332}, {800, 382}}, {630, 537}},
 }};
 
 std::array<ButtonGeometry, geometry::Count> Geometries = DefinedGeometries;

@@ -68,7 +68,9 @@ inline constexpr int32_t GiftBox = MusicRoom + 6;
 inline constexpr int32_t GiftEvent = GiftBox;
 inline constexpr int32_t GiftSave = GiftBox + 1;
 inline constexpr int32_t GiftVoice = GiftBox + 2;
-inline constexpr int32_t Count = GiftVoice + 12;
+// The slot machine: the stop buttons under reels 0, 1 and 2, then the one that stops all three.
+inline constexpr int32_t SlotMachine = GiftVoice + 12;
+inline constexpr int32_t Count = SlotMachine + 4;
 }  // namespace geometry
 
 // The geometry of that number; null when the number names none.

@@ -10,7 +10,7 @@ namespace lume::screens {
 
 void EnterOverlay() {
   gfx::CopyPicture(gfx::MainCanvas(), gfx::ScreenCanvas(7));
-  Screens.OverlayMode = core::Shell.GameMode;
+  core::Shell.OverlayMode = core::Shell.GameMode;
   sound::PauseAllChannels();
 }
 
@@ -18,7 +18,7 @@ void LeaveOverlay() {
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
   SetButtonSheet(gfx::PartsCanvas());
   gfx::CopyPicture(gfx::ScreenCanvas(7), gfx::MainCanvas());
-  core::Shell.GameMode = Screens.OverlayMode;
+  core::Shell.GameMode = core::Shell.OverlayMode;
   ControlBarSetUp();
   sound::ResumeAllChannels();
 }

@@ -14,8 +14,6 @@
 namespace lume::screens {
 
 struct ScreensState {
-  // The `GameMode` that the screen opened over the game returns to.
-  int32_t OverlayMode = 0;
   // The settings as the configuration screen edits them, until OK makes them the settings.
   std::array<int32_t, save::ConfigValueCount> ConfigEditCopy{};
   // The category the CG gallery and the event replay list show, 0..9: switching between the
@@ -29,7 +27,7 @@ extern ScreensState Screens;
 void ResetState();
 
 // The overlay: `EnterOverlay` keeps the game picture (`ScreenCanvases` 7) and its `GameMode`
-// and pauses the sound channels; `LeaveOverlay` loads the parts sheet again, puts the picture
+// (`OverlayMode`) and pauses the sound channels; `LeaveOverlay` loads the parts sheet again, puts the picture
 // and the mode back, rebuilds the control bar and resumes exactly the channels it paused.
 void EnterOverlay();
 void LeaveOverlay();

@@ -1,11 +1,11 @@
-// The screens' process-wide state: the button table, the overlay's return mode and the screens'
-// own state.
+// The screens' process-wide state: the button table and the screens' own state.
 #include "screens/cg_gallery.h"
 #include "screens/gift_box.h"
 #include "screens/keyword_list.h"
 #include "screens/music_room.h"
 #include "screens/screens.h"
 #include "screens/slot_list.h"
+#include "screens/slot_machine.h"
 
 namespace lume::screens {
 
@@ -22,6 +22,7 @@ void ResetState() {
   CgGallery.reset();
   MusicRoom.reset();
   GiftBox.reset();
+  SlotMachine.reset();
 }
 
 }  // namespace lume::screens

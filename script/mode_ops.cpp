@@ -1,5 +1,6 @@
 // Mode changes and waits.
 #include "core/core.h"
+#include "gfx/gfx.h"
 #include "script/cells.h"
 #include "script/guards.h"
 #include "script/handlers.h"
@@ -13,11 +14,15 @@ void ToTitle(const Operands&) {
   core::Shell.GameMode = core::mode::TitleLoad;
 }
 
-// "c": the slot machine mini-game; its result goes into the switch. The mini-game's entry
-// (keeping the scene canvases, the overlay's return mode, pausing the sounds) is the slot
-// machine screen's.
+// "c": the slot machine mini-game; its result goes into the switch. The picture on screen is
+// kept in `ScreenCanvases` 2 and the scene in 7, the mode to come back to in `OverlayMode`, and
+// the sounds pause; the mini-game gives all of them back when it ends.
 void SlotMachine(const Operands& ops) {
   Interpreter.SlotResultSwitch = ops.value[0];
+  gfx::CopyPicture(gfx::MainCanvas(), gfx::ScreenCanvas(2));
+  gfx::CopyPicture(gfx::ScreenCanvas(3), gfx::ScreenCanvas(7));
+  core::Shell.OverlayMode = core::Shell.GameMode;
+  sound::PauseAllChannels();
   core::Shell.GameMode = core::mode::SlotMachineSetUp;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/sample_save_screens.h"
 #include "tools/sample_scene_pictures.h"
 #include "tools/sample_scripts.h"
+#include "tools/sample_slot_machine.h"
 #include "tools/sample_sounds.h"
 #include "tools/sample_title_parts.h"
 
@@ -57,6 +58,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleExtrasScreens(writer);
   ok = ok && WriteSampleEventPictures(writer);
   ok = ok && WriteSampleMusicRoom(writer);
+  ok = ok && WriteSampleSlotMachine(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);

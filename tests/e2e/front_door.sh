@@ -132,8 +132,12 @@ changed=$(region_differs "$(shot p2-33)" "$(shot p2-54)" "$WINDOW")
 [ "$changed" = 0 ] || fail "Space did not show the window as it was ($changed pixels differ)"
 
 # --- to the end of the story: clicks on a spot that is on the first choice and on the map's
-# entrance, until the title menu runs again ---
-for n in $(seq $((P2 + 60)) 4 $((P2 + 2000))); do echo "$n click 200 180"; done >>"$EVENTS"
+# entrance, and between them on the slot machine's stop-all button, until the title menu runs
+# again ---
+for n in $(seq $((P2 + 60)) 4 $((P2 + 2000))); do
+  echo "$n click 200 180"
+  echo "$((n + 2)) click 705 562"
+done >>"$EVENTS"
 run_headless --seed 1 --ticks $((P2 + 2100)) --events "$EVENTS" --trace "$WORK/story.jsonl" \
   --state "$WORK/story.json" || fail "the story run exited with $?"
 python3 - "$WORK/story.jsonl" "$T" "$P1" <<'PY' || fail "the story run's trace is wrong"
@@ -141,7 +145,7 @@ import json, sys
 trace = [json.loads(line) for line in open(sys.argv[1])]
 t, p1 = int(sys.argv[2]), int(sys.argv[3])
 modes = [(e["from"], e["to"]) for e in trace if e["kind"] == "gamemode"]
-want = [(3, 4), (4, 5), (5, 6), (6, 14), (14, 0), (0, 3), (3, 4), (4, 5), (5, 6)]
+want = [(3, 4), (4, 5), (5, 6), (6, 14), (14, 0), (0, 1), (1, 2), (2, 0), (0, 3), (3, 4), (4, 5), (5, 6)]
 if modes != want:
     sys.exit(f"GameMode went {modes}, not {want}")
 new_game = next(e["tick"] for e in trace if e["kind"] == "gamemode" and e["from"] == 6)

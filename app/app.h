@@ -42,7 +42,5 @@ bool SwitchFullScreen(bool on);
 void CoverScreen();
 void KeepInPlace();
 void ActivationChange(int32_t lowWord);
-void LeaveFullScreenForProgram();
-void ReenterFullScreenAfterProgram();
 
 }  // namespace lume::app

@@ -63,16 +63,4 @@ void ActivationChange(int32_t lowWord) {
   if (core::Shell.FullScreenState) platform::MinimiseMainWindow();
 }
 
-void LeaveFullScreenForProgram() {
-  if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
-  core::Shell.FullScreenState = 0;
-  platform::SetFullScreen(false);
-}
-
-void ReenterFullScreenAfterProgram() {
-  if (save::System.ConfigValues[save::ConfigFullScreen] == 0) return;
-  core::Shell.FullScreenState = 1;
-  SwitchFullScreen(true);
-}
-
 }  // namespace lume::app

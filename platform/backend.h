@@ -2,6 +2,7 @@
 // functions of platform.h, which forward to the active backend.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
@@ -17,6 +18,8 @@ class Backend {
   virtual void DestroyMainWindow() = 0;
   virtual bool MainWindowExists() const = 0;
   virtual void MinimiseMainWindow() = 0;
+  virtual void HideMainWindow() = 0;
+  virtual void RestoreMainWindow() = 0;
 
   // Fills the shared queue (messageQueue.h) with what the machine has to say; `block` waits
   // until there is at least one message.
@@ -59,6 +62,10 @@ class Backend {
   // Even while no tick is being fired, odd while one is; changes with every tick. Lets the main
   // thread read the tick count and the game's tick flag as one consistent pair.
   virtual uint32_t TickSequence() const = 0;
+
+  // Returns when `ended` (asked every few milliseconds) says that the program this one started
+  // has exited. The main thread does nothing else meanwhile; the ticks go on.
+  virtual void AwaitProgram(const std::function<bool()>& ended) = 0;
 
   virtual uint32_t SeedTime() = 0;
   virtual void Shutdown() = 0;

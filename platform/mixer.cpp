@@ -200,13 +200,19 @@ void Mixer::MixBuffer(Buffer& buffer, int32_t* accumulator, uint32_t frames) {
     uint32_t run = std::min(frames - done, buffer.frames - position);
     int32_t* out = accumulator + 2 * done;
     if (buffer.stream) {
+      // A notification is raised when the play position reaches its offset, once the frames in
+      // front of it have been mixed: a run stops at the next offset, so the worker that the
+      // notification wakes can never refill frames that are still to be played.
       for (int n = 0; n < buffer.notificationCount; ++n) {
         const StreamNotification& notification = buffer.notifications[n];
         uint32_t at = notification.offset / BytesPerFrame;
-        if (at >= position && at < position + run) {
-          notification.events->Signal(notification.index);
-          if (signalledCount_ < static_cast<int>(signalled_.size())) signalled_[signalledCount_++] = notification.events;
-        }
+        if (at > position && at < position + run) run = at - position;
+      }
+      for (int n = 0; n < buffer.notificationCount; ++n) {
+        const StreamNotification& notification = buffer.notifications[n];
+        if (notification.offset / BytesPerFrame != position) continue;
+        notification.events->Signal(notification.index);
+        if (signalledCount_ < static_cast<int>(signalled_.size())) signalled_[signalledCount_++] = notification.events;
       }
       for (uint32_t i = 0; i < run; ++i) {
         uint32_t word = buffer.streamFrames[position + i].load(std::memory_order_relaxed);

@@ -56,6 +56,8 @@ void DestroyMainWindow() {
 
 bool MainWindowExists() { return g_backend->MainWindowExists(); }
 void MinimiseMainWindow() { g_backend->MinimiseMainWindow(); }
+void HideMainWindow() { g_backend->HideMainWindow(); }
+void RestoreMainWindow() { g_backend->RestoreMainWindow(); }
 
 namespace {
 

@@ -75,6 +75,12 @@ Point CursorPosition();
 // Minimises or restores the main window.
 void MinimiseMainWindow();
 
+// Hides the main window while another program has the screen, and shows it again afterwards,
+// restored and raised. The focus that the window loses by being hidden is not reported as a
+// deactivation: the game did not lose the player to another program.
+void HideMainWindow();
+void RestoreMainWindow();
+
 // ---- display --------------------------------------------------------------------------------
 
 // Results of the display operations, in the system's terms.

@@ -37,6 +37,7 @@ void Wait(const Operands& ops);
 void SetTicks(const Operands& ops);
 void WaitTicks(const Operands& ops);
 void AnimationOn(const Operands& ops);
+void PlayMovieInstruction(const Operands& ops);
 
 // The unlock tables: an event registered, an extra episode and a CG picture unlocked.
 void EventSet(const Operands& ops);

@@ -11,8 +11,6 @@
 namespace lume::script {
 namespace {
 
-// The effect is built elsewhere (see the entry's last column); the operands are decoded.
-void Pending(const Operands&) {}
 void NoOperation(const Operands&) {}
 
 inline constexpr bool Ends = true;
@@ -112,7 +110,7 @@ constexpr OpcodeInfo OpcodeList[] = {
     Op<"WV", MaskWipeV>(0x78, "MaskWipeV"),
     Op<"VW", SwGlobalFlag>(0x79, "SwGlobalFlag"),
     Op<"W", SwAnyGlobalFlag>(0x7A, "SwAnyGlobalFlag"),
-    Op<"S", Pending>(0x7B, "PlayMovie", "movie playback"),
+    Op<"S", PlayMovieInstruction>(0x7B, "PlayMovie"),
     Op<"W", SwFirstRun>(0x7C, "SwFirstRun"),
     Op<"W", SwSkipMode>(0x7D, "SwSkipMode"),
     Op<"", End>(0x7E, "End"),

@@ -1,10 +1,12 @@
 #include "tools/sample_game.h"
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
 #include "tools/sample_keyword_screen.h"
+#include "tools/sample_movie.h"
 #include "tools/sample_event_pictures.h"
 #include "tools/sample_extras_screens.h"
 #include "tools/sample_music_room.h"
@@ -40,6 +42,17 @@ bool SampleWriter::WriteText(const std::string& name, const std::string& text) {
   return Write(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+bool SampleWriter::WriteProgram(const std::string& name, std::span<const uint8_t> bytes) {
+  if (!Write(name, bytes)) return false;
+  std::error_code error;
+  std::filesystem::permissions(folder_ + name,
+                               std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::add, error);
+  if (error) return Refuse(name, "cannot make it executable: " + error.message());
+  return true;
+}
+
 bool BuildSampleGame(SampleWriter& writer) {
   // The folders the system writes into must exist: "data\sys" and the 100 save slot folders.
   bool ok = writer.WriteText("data/sys/.keep", "");
@@ -64,6 +77,7 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleMusicTracks(writer);
   ok = ok && WriteSampleScripts(writer);
+  ok = ok && WriteSampleMovie(writer);
   return ok;
 }
 

@@ -14,6 +14,8 @@ class SampleWriter {
   // Writes `name` (with '/' separators) below the folder. False after the first failure.
   bool Write(const std::string& name, std::span<const uint8_t> bytes);
   bool WriteText(const std::string& name, const std::string& text);
+  // Writes a file that can be run as a program.
+  bool WriteProgram(const std::string& name, std::span<const uint8_t> bytes);
   // Gives up on `name` (a file that cannot be made) for `reason`. Returns false.
   bool Refuse(const std::string& name, const std::string& reason);
   // The first file that failed and why.

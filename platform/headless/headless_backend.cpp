@@ -4,8 +4,11 @@
 // the previous tick (its `--shot` files, the `--ticks` limit), fires the ticker once and delivers
 // the events file's events of the new tick as window messages, so events of tick T always reach
 // the window procedure before the frame step of tick T.
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <map>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/headless/events_file.h"
@@ -74,6 +77,28 @@ class HeadlessBackend final : public Backend {
   bool MainWindowExists() const override { return windowExists_; }
   void MinimiseMainWindow() override {
     PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Minimized)});
+  }
+  // There is no window to hide or show; the program is started and waited for all the same.
+  void HideMainWindow() override {}
+  void RestoreMainWindow() override {}
+
+  // Another program runs in real time, so while it runs the ticks follow the real clock, one a
+  // ticker period, firing late ones at once when the thread is late: the countdowns run down and
+  // the music plays on for as long as the program takes. No tick past the `--ticks` limit is
+  // fired here; the limit ends the run once the program has exited and the loop goes on.
+  void AwaitProgram(const std::function<bool()>& ended) override {
+    using Clock = std::chrono::steady_clock;
+    const Clock::duration period = std::chrono::milliseconds(tickerPeriod_);
+    Clock::time_point next = Clock::now() + period;
+    while (!ended()) {
+      Clock::time_point now = Clock::now();
+      if (now < next) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(next - now, std::chrono::milliseconds(5)));
+        continue;
+      }
+      next += period;
+      if (windowExists_ && !(options_.ticks && fired_ >= *options_.ticks)) AdvanceTick();
+    }
   }
 
   void PumpEvents(bool block) override {
@@ -167,8 +192,9 @@ class HeadlessBackend final : public Backend {
   void CloseListWindow() override { ui_.CloseListWindow(); }
   bool ListWindowOpen() const override { return ui_.ListWindowOpen(); }
 
-  uint32_t StartTicker(int, TickCallback callback) override {
+  uint32_t StartTicker(int periodMilliseconds, TickCallback callback) override {
     ticker_ = callback;
+    tickerPeriod_ = periodMilliseconds;
     return 1;
   }
   void StopTicker(uint32_t) override { ticker_ = nullptr; }
@@ -251,6 +277,7 @@ class HeadlessBackend final : public Backend {
   std::map<uint32_t, std::vector<ScriptedEvent>> events_;
   std::multimap<uint32_t, std::string> shots_;
   TickCallback ticker_ = nullptr;
+  int tickerPeriod_ = 33;
   uint32_t fired_ = 0;
   Point cursor_;
   bool windowExists_ = false;

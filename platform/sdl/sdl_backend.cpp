@@ -76,6 +76,29 @@ class SdlBackend final : public Backend {
     if (window_) SDL_MinimizeWindow(window_);
   }
 
+  // The focus leaves with the hidden window, and the report of it may come late (the X11 driver
+  // holds a focus change back for a moment): until the window has the focus again, a loss of it
+  // is the hiding's, not the player turning to another program, which would pause the music and,
+  // in full screen, minimise the window once it is back.
+  void HideMainWindow() override {
+    if (!window_) return;
+    SDL_HideWindow(window_);
+    focusLossIsOurs_ = true;
+  }
+
+  void RestoreMainWindow() override {
+    if (!window_) return;
+    SDL_ShowWindow(window_);
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+    needsRepaint_ = true;
+  }
+
+  // The ticker and the sound run on threads of their own; the hidden window has nothing to say.
+  void AwaitProgram(const std::function<bool()>& ended) override {
+    while (!ended()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
   void PumpEvents(bool block) override {
     MessageQueue& queue = Queue();
     size_t before = queue.messages.size();
@@ -381,10 +404,11 @@ class SdlBackend final : public Backend {
         Post(MessageKind::Paint);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focusLossIsOurs_ = false;
         Post(MessageKind::ActivateApp, 1);
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        Post(MessageKind::ActivateApp, 0);
+        if (!focusLossIsOurs_) Post(MessageKind::ActivateApp, 0);
         break;
       default:
         break;
@@ -432,6 +456,7 @@ class SdlBackend final : public Backend {
   uint64_t uploadedHash_ = 0;
   bool needsRepaint_ = true;
   bool lost_ = false;
+  bool focusLossIsOurs_ = false;
   int clientWidth_ = PictureWidth;
   int clientHeight_ = PictureHeight;
   int frameWidth_ = PictureWidth;

@@ -9,15 +9,15 @@ commands="$LUME_BIN/../compile_commands.json"
 # it uses). save/ and screens/ hold two layers each.
 declare -A source=([core]=core/shell_state.cpp [res]=res/menus.cpp [gfx]=gfx/blit.cpp [sound]=sound/channels.cpp
   [save]=save/system_files.cpp [save_game]=save/save_game.cpp [buttons]=screens/button_table.cpp
-  [script]=script/interpreter.cpp [screens]=screens/title_menu.cpp [app]=app/frame_loop.cpp)
+  [video]=video/movie.cpp [script]=script/interpreter.cpp [screens]=screens/title_menu.cpp [app]=app/frame_loop.cpp)
 declare -A header=([core]=core/core.h [res]=res/menus.h [gfx]=gfx/gfx.h [sound]=sound/sound.h [save]=save/save.h
-  [save_game]=save/save_game.h [buttons]=screens/buttons.h [script]=script/script.h [screens]=screens/screens.h
-  [app]=app/app.h)
+  [save_game]=save/save_game.h [buttons]=screens/buttons.h [video]=video/video.h [script]=script/script.h
+  [screens]=screens/screens.h [app]=app/app.h)
 declare -A sees=([core]="core" [res]="res" [gfx]="core gfx" [sound]="core sound" [save]="core save"
-  [buttons]="core gfx buttons" [script]="core res gfx sound save buttons script"
-  [screens]="core res gfx sound save buttons script save_game screens"
-  [save_game]="core res gfx sound save buttons script save_game"
-  [app]="core res gfx sound save buttons script screens save_game app")
+  [buttons]="core gfx buttons" [video]="core save video" [script]="core res gfx sound save buttons video script"
+  [screens]="core res gfx sound save buttons video script save_game screens"
+  [save_game]="core res gfx sound save buttons video script save_game"
+  [app]="core res gfx sound save buttons video script screens save_game app")
 
 # The -I flags the build uses for a source file.
 include_flags() {

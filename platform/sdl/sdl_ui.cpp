@@ -249,6 +249,7 @@ std::optional<std::string> SdlUi::ShowEditDialog(const EditDialogLayout& layout)
     ImGui::Begin((layout.caption + "###edit").c_str(), &open,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted(layout.label.c_str());
+    if (!layout.detail.empty()) ImGui::TextUnformatted(layout.detail.c_str());
     if (first) ImGui::SetKeyboardFocusHere();
     first = false;
     bool confirmed = InputField("##value", buffer, 240);

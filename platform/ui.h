@@ -1,9 +1,11 @@
-// The modal and modeless interface drawn over the game's picture: pop-up menus, list dialogs,
-// value and text editors, the save-as dialog, and the modeless list window. The SDL backend
-// draws them with an immediate-mode interface over the presented picture and runs modal ones in
-// a loop of their own, so no logic step runs while one is open. The headless backend answers
-// them from the events file's queues (`menu`, `dialog`, `savefile`) and traces what was offered.
-// All texts are UTF-8; positions and rectangles are in the 800 x 600 picture's coordinates.
+// The modal and modeless interface drawn over the game's picture: pop-up menus, the menu bar's
+// menus, list dialogs, value and text editors, the save-as dialog, and the modeless list window.
+// The SDL backend draws them with an immediate-mode interface over the presented picture (the
+// menu bar in a row of its own above it) and runs modal ones, the menu bar's tracking included,
+// in a loop of their own, so no logic step runs while one is open. The headless backend answers
+// them from the events file (`menu`, `menubar`, `dialog`, `window`, `savefile`) and traces what
+// was offered. All texts are UTF-8; positions and rectangles are in the 800 x 600 picture's
+// coordinates.
 #pragma once
 
 #include <cstdint>

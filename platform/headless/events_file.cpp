@@ -195,8 +195,8 @@ EventsParseResult ParseEvents(const std::string& text, const std::string& fileNa
       if (args.size() == 1 && args[0] == "close") {
         command = 2;
       } else if (args.empty() || args.size() > 2 || !ParseNumber(args[0], command) || command <= 0 ||
-                 (args.size() == 2 && (!ParseNumber(args[1], selected) || selected < 0))) {
-        fail("window takes a button number and a line (default 0), or close");
+                 (args.size() == 2 && (!ParseNumber(args[1], selected) || selected < -1))) {
+        fail("window takes a button number and a line (default 0, -1 for none), or close");
         return result;
       }
       events.push_back(

@@ -21,7 +21,8 @@ TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
       "6 menubar 40002\n"
       "6 dialog press 1006 3\n"
       "6 window 1009 2\n"
-      "6 window close\n",
+      "6 window close\n"
+      "7 window 1009 -1\n",
       "ev.txt");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.byTick[2].size(), 2u);
@@ -40,6 +41,7 @@ TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
   const Message& click = parsed.byTick[6][2].message;
   EXPECT_EQ((std::tuple{click.kind, click.param1, click.param2}), (std::tuple{MessageKind::ListWindowCommand, 1009, 2}));
   EXPECT_EQ(parsed.byTick[6][3].message.param1, 2) << "the close box";
+  EXPECT_EQ(parsed.byTick[7][0].message.param2, -1) << "no line selected";
 }
 
 TEST(EventsFileTest, MalformedLinesNameTheLine) {
@@ -60,7 +62,7 @@ TEST(EventsFileTest, MalformedLinesNameTheLine) {
       {"3 menubar none", "ev.txt:1: menubar takes a command number"},
       {"3 dialog press 1006", "ev.txt:1: dialog takes select N, press ID N"},
       {"3 window", "ev.txt:1: window takes a button number"},
-      {"3 window 1009 -1", "ev.txt:1: window takes a button number"},
+      {"3 window 1009 -2", "ev.txt:1: window takes a button number"},
   };
   for (const auto& [text, prefix] : cases) {
     EventsParseResult parsed = ParseEvents(text, "ev.txt");

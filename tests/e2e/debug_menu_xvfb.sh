@@ -28,7 +28,14 @@ done
 
 start_xvfb
 lume=
-trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+# The window's message boxes run in a child process of the game (SDL forks them on X11): a game
+# that failed the test goes with its box.
+stop_game() {
+  [ -n "$lume" ] || return 0
+  for child in $(ps -o pid= --ppid "$lume"); do kill -KILL "$child" 2>/dev/null || true; done
+  kill -KILL "$lume" 2>/dev/null || true
+}
+trap 'stop_game; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 "$LUME_BIN/lume" --record "$SESSION" "$WORK/play" >"$WORK/window.log" 2>&1 &
 lume=$!
 game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"

@@ -1,5 +1,6 @@
 // The frame loop's state, and the one reset of every folder's state.
 #include "app/app.h"
+#include "app/debug_tools.h"
 #include "gfx/gfx.h"
 #include "save/save.h"
 #include "screens/screens.h"
@@ -20,6 +21,7 @@ void ResetGameState() {
   script::ResetState();
   screens::ResetState();
   FrameLoop.reset();
+  DebugTools.reset();
 }
 
 }  // namespace lume::app

@@ -1,5 +1,6 @@
 // The command table: what the accelerators and the menus ask for, and the pop-up menu.
 #include "app/app.h"
+#include "app/debug_tools.h"
 #include "app/window_procedure.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
@@ -44,8 +45,17 @@ bool RunCommand(int32_t command) {
     case res::command::ExitGame:
       if (core::ExitConfirmation()) platform::DestroyMainWindow();
       return false;
+    case res::command::LabelJump:
+      ShowLabelJump();
+      return false;
+    case res::command::SwitchInfo:
+      ShowSwitchList();
+      return false;
     case res::command::UnlockAll:
       save::UnlockAllRecords();
+      return false;
+    case res::command::DebugWindow:
+      OpenWatchWindow();
       return false;
     case res::command::BackToEventMenu:
       LeaveScript(core::mode::EventReplaySetUp);
@@ -54,7 +64,7 @@ bool RunCommand(int32_t command) {
       LeaveScript(core::mode::GiftBoxSetUp);
       return false;
     default:
-      // EventJump does nothing; the other debug commands come with the debug tools.
+      // The debug menu's "イベントジャンプ" does nothing.
       return false;
   }
 }

@@ -64,6 +64,21 @@ bool InitialiseGameState() {
   return true;
 }
 
+// The debug marker, relative to the current folder (the game folder). Its name is given in
+// Shift-JIS, so a folder named in either Shift-JIS or UTF-8 on disk is found.
+bool DebugMarkerPresent() {
+  std::optional<std::string> name = platform::EncodeShiftJis("デバッグ\\deb_str.bin");
+  return name && platform::FileExists(*name);
+}
+
+platform::MenuBarMenu DebugMenuBar() {
+  platform::MenuBarMenu menu{std::string(res::DebugMenu.name), {}};
+  for (const res::MenuItemResource& item : res::DebugMenu.items) {
+    menu.items.push_back(platform::MenuItem{item.command, std::string(item.text), item.grayed});
+  }
+  return menu;
+}
+
 void ShutDown() {
   gfx::DestroyCanvasSet();
   if (core::Ticks.TimerId != 0) {
@@ -96,13 +111,13 @@ int RunProgram(const CommandLine& given) {
     platform::ShutdownBackend();
     return 1;
   }
-  core::Shell.DebugMode = platform::FileExists("デバッグ\\deb_str.bin") ? 1 : 0;
+  core::Shell.DebugMode = DebugMarkerPresent() ? 1 : 0;
 
   platform::WindowLayout layout;
   layout.title = "ORCHID LUME";
   layout.icon = res::WindowIcon();
   layout.iconSize = res::IconSize;
-  layout.withMenuBar = core::Shell.DebugMode != 0;
+  if (core::Shell.DebugMode) layout.menuBar.push_back(DebugMenuBar());
   layout.procedure = WindowProcedure;
   platform::CreateWindowResult created = platform::CreateMainWindow(layout, core::Shell.ProgramFolder);
   if (created != platform::CreateWindowResult::Created) {

@@ -1,6 +1,7 @@
 // The main window's message handler. It records input in pending flags, keeps the window's
 // state and translates commands; no game logic runs here.
 #include "app/app.h"
+#include "app/debug_tools.h"
 #include "app/window_procedure.h"
 #include "platform/platform.h"
 #include "save/save.h"
@@ -14,6 +15,8 @@ using platform::ProcResult;
 ProcResult WindowProcedure(const Message& message) {
   switch (message.kind) {
     case MessageKind::Destroy:
+      // However the program ends, the watch window goes before the main window.
+      CloseWatchWindow();
       save::SaveUnlockTables();
       platform::ReleaseDisplay();
       if (core::Shell.FullScreenState) SwitchFullScreen(false);

@@ -29,6 +29,9 @@ enum class MessageKind : uint8_t {
   RightUp,
   MouseWheel,       // param1: signed wheel word, negative toward the user
   QueryNewPalette,
+  // For the modeless list window, not the main window: param1 the command (a button of the
+  // window, 2 its close box, or one the program posted), param2 the selected line (-1: none).
+  ListWindowCommand,
 };
 
 enum class SizeType : int32_t { Restored = 0, Minimized = 1, Maximized = 2, MaxShow = 3, MaxHide = 4 };

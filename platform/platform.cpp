@@ -102,6 +102,11 @@ void PostQuitMessage(int exitCode) {
 }
 
 void DispatchMessage(const Message& message) {
+  // Addressed to the list window, which has its own procedure.
+  if (message.kind == MessageKind::ListWindowCommand) {
+    RunListWindowCommand(message);
+    return;
+  }
   MessageQueue& queue = Queue();
   ProcResult result = queue.procedure ? queue.procedure(message) : ProcResult::Default;
   if (result == ProcResult::Handled) return;

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/picture_size.h"
 #include "platform/trace.h"
+#include "platform/ui.h"
 
 namespace lume::platform {
 
@@ -31,7 +33,8 @@ struct WindowLayout {
   int iconSize = 0;
   int clientWidth = PictureWidth;
   int clientHeight = PictureHeight;
-  bool withMenuBar = false;       // debug mode: one menu bar row above the client area
+  // The menu bar, one row above the client area (debug mode); empty: the window has none.
+  std::vector<MenuBarMenu> menuBar;
   WindowProcedure procedure = nullptr;
 };
 

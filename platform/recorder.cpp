@@ -101,6 +101,11 @@ void RecordInput(const Message& message) {
       }
       break;
     case MessageKind::ActivateApp: line = message.param1 ? "focus on" : "focus off"; break;
+    // The player's commands: a choice from the menu bar and a click in the list window.
+    case MessageKind::Command: line = "menubar " + std::to_string(message.param1); break;
+    case MessageKind::ListWindowCommand:
+      line = "window " + std::to_string(message.param1) + " " + std::to_string(message.param2);
+      break;
     default: break;
   }
   if (line.empty()) return;

@@ -4,11 +4,16 @@
 
 #include "platform/backend.h"
 #include "platform/recorder.h"
+#include "platform/trace.h"
 
 namespace lume::platform {
 namespace {
 
 std::string QuoteText(const std::string& text) { return "\"" + text + "\""; }
+
+// The open list window's name and its command handler, for the loop's dispatch.
+std::string g_listWindowName;
+std::function<void(int32_t, int)> g_listWindowCommand;
 
 }  // namespace
 
@@ -34,9 +39,21 @@ int32_t TrackPopupMenu(const std::string& name, const std::vector<MenuItem>& ite
 
 DialogResult ShowListDialog(const ListDialogLayout& layout) {
   uint32_t stamp = RecordingStamp();
-  DialogResult result = ActiveBackend().ShowListDialog(layout);
+  // The buttons that leave the dialog open are recorded as they are pressed.
+  ListDialogLayout recorded = layout;
+  recorded.onButton = [&](int32_t button, int selection, std::vector<std::string>& lines) {
+    RecordLine(stamp, "dialog press " + std::to_string(button) + " " + std::to_string(selection));
+    if (layout.onButton) layout.onButton(button, selection, lines);
+  };
+  DialogResult result = ActiveBackend().ShowListDialog(recorded);
   bool isDefault = !layout.buttons.empty() && result.button == layout.buttons.front().id;
-  RecordLine(stamp, isDefault ? "dialog select " + std::to_string(result.selection) : "dialog cancel");
+  if (isDefault) {
+    RecordLine(stamp, "dialog select " + std::to_string(result.selection));
+  } else if (result.button == layout.cancelId) {
+    RecordLine(stamp, "dialog cancel");
+  } else {
+    RecordLine(stamp, "dialog press " + std::to_string(result.button) + " " + std::to_string(result.selection));
+  }
   return result;
 }
 
@@ -62,7 +79,23 @@ std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout) {
   return path;
 }
 
-void OpenListWindow(const ListWindowLayout& layout) { ActiveBackend().OpenListWindow(layout); }
+void OpenListWindow(const ListWindowLayout& layout) {
+  g_listWindowName = layout.name;
+  g_listWindowCommand = layout.onCommand;
+  ActiveBackend().OpenListWindow(layout);
+}
+
+void RunListWindowCommand(const Message& message) {
+  if (!ActiveBackend().ListWindowOpen()) return;
+  Trace("window", {{"op", std::string("command")},
+                   {"name", g_listWindowName},
+                   {"command", int64_t{message.param1}},
+                   {"selection", int64_t{message.param2}}});
+  // A copy: the command may close the window or open another.
+  auto onCommand = g_listWindowCommand;
+  if (onCommand) onCommand(message.param1, message.param2);
+}
+
 void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection) {
   ActiveBackend().UpdateListWindow(caption, lines, selection);
 }

@@ -1,9 +1,11 @@
-// The modal and modeless interface drawn over the game's picture: pop-up menus, list dialogs,
-// value and text editors, the save-as dialog, and the modeless list window. The SDL backend
-// draws them with an immediate-mode interface over the presented picture and runs modal ones in
-// a loop of their own, so no logic step runs while one is open. The headless backend answers
-// them from the events file's queues (`menu`, `dialog`, `savefile`) and traces what was offered.
-// All texts are UTF-8; positions and rectangles are in the 800 x 600 picture's coordinates.
+// The modal and modeless interface drawn over the game's picture: pop-up menus, the menu bar's
+// menus, list dialogs, value and text editors, the save-as dialog, and the modeless list window.
+// The SDL backend draws them with an immediate-mode interface over the presented picture (the
+// menu bar in a row of its own above it) and runs modal ones, the menu bar's tracking included,
+// in a loop of their own, so no logic step runs while one is open. The headless backend answers
+// them from the events file (`menu`, `menubar`, `dialog`, `window`, `savefile`) and traces what
+// was offered. All texts are UTF-8; positions and rectangles are in the 800 x 600 picture's
+// coordinates.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/messages.h"
+
 namespace lume::platform {
 
 struct MenuItem {
   int32_t command = 0;
   std::string text;
   bool grayed = false;
+};
+
+// A pop-up of the main window's menu bar. Choosing one of its items posts a `Command` message
+// with the item's command to the main window, as a pop-up menu's choice does.
+struct MenuBarMenu {
+  std::string title;
+  std::vector<MenuItem> items;
 };
 
 // Shows a pop-up menu with its top-left corner at (x, y), kept inside the picture. Returns the
@@ -38,6 +49,7 @@ struct ListDialogLayout {
   std::vector<DialogButton> buttons;  // the first is the default (double click, Return)
   int32_t cancelId = 2;               // what closing the dialog or Escape ends with
   // Called for buttons that do not end the dialog, with the selected line; may replace `lines`.
+  // Headless, the `dialog press ID N` answer presses one, and the dialog takes the next answer.
   std::function<void(int32_t button, int selection, std::vector<std::string>& lines)> onButton;
 };
 
@@ -56,6 +68,7 @@ struct EditDialogLayout {
   std::string label;     // the text shown above the field
   std::string text;      // the field's initial text
   int maxCharacters = 64;
+  std::string detail;    // a line under the label: what the value belongs to
 };
 
 // Modal dialog with one text field and OK / Cancel: the typed text, or nothing on Cancel.
@@ -86,15 +99,21 @@ struct SaveAsLayout {
 std::optional<std::string> ShowSaveAsDialog(const SaveAsLayout& layout);
 
 // The modeless list window (one at a time). It is drawn over the picture at every presentation
-// and serviced by the message loop; button clicks arrive through `onButton`.
+// and serviced by the message loop: a click on one of its buttons (or its close box, command 2)
+// becomes a `ListWindowCommand` message, which the loop's dispatch hands to `onCommand`, as are
+// the commands the program posts to the window itself. Headless, the events file's `window`
+// verb clicks a button.
 struct ListWindowLayout {
   std::string name;
   std::string caption;
   std::vector<std::string> lines;
   std::vector<DialogButton> buttons;
-  std::function<void(int32_t button, int selection)> onButton;  // 2: the window's close box
+  std::function<void(int32_t command, int selection)> onCommand;
 };
 void OpenListWindow(const ListWindowLayout& layout);
+// Runs a `ListWindowCommand` message through the open window's `onCommand` (nothing when the
+// window is closed).
+void RunListWindowCommand(const Message& message);
 void UpdateListWindow(const std::string& caption, const std::vector<std::string>& lines, int selection);
 void CloseListWindow();
 bool ListWindowOpen();

@@ -1,4 +1,5 @@
-// The pop-up menu resources: one sub-menu each, shown at the pointer.
+// The menu resources: the pop-up menus, one sub-menu each, shown at the pointer, and the debug
+// menu of the menu bar.
 #pragma once
 
 #include <array>
@@ -65,7 +66,16 @@ inline constexpr std::array<MenuResource, 4> PopupMenus{{
        {command::ExitGame, "ゲームを終了する", false}}}},
 }};
 
-// The menu resource of that name, compared without regard to case; null when there is none.
+// The debug menu (menu resource 104): the one pop-up of the main window's menu bar in debug
+// mode; its name is the pop-up's title.
+inline constexpr MenuResource DebugMenu{"デバッグ用",
+                                        {{{command::LabelJump, "ラベルジャンプ", false},
+                                          {command::SwitchInfo, "スイッチ情報", false},
+                                          {command::EventJump, "イベントジャンプ", false},
+                                          {command::UnlockAll, "メモリーＣＧ・イベントフラグを全てＯＮにする", false},
+                                          {command::DebugWindow, "デバッグウインドウ", false}}}};
+
+// The pop-up menu resource of that name, compared without regard to case; null when there is none.
 const MenuResource* FindMenu(std::string_view name);
 
 }  // namespace lume::res

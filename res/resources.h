@@ -1,10 +1,12 @@
-// The program's resources as data: the accelerator table and the window icon.
+// The program's resources as data: the accelerator table, the window icon, the menus and the
+// debug dialogs.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "platform/messages.h"
+#include "res/debug_dialogs.h"
 #include "res/menus.h"
 
 namespace lume::res {

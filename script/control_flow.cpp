@@ -1,4 +1,4 @@
-// The one-level call, `SwGoto`, the choice jump and the end.
+// The one-level call, `SwGoto`, the choice jump, the jump from outside and the end.
 #include <string>
 
 #include "core/core.h"
@@ -19,6 +19,11 @@ void Call(const Operands& ops) {
 }
 
 void Return(const Operands&) { JumpToOffset(Interpreter.ReturnOffset); }
+
+void ContinueAtLabel(int32_t label) {
+  Interpreter.WaitState = wait::None;
+  JumpToLabel(label);
+}
 
 // 0x1D: the labels are read from the list in the code image, so a list of any length is safe.
 void SwGoto(const Operands& ops) {

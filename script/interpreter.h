@@ -85,6 +85,9 @@ int RunScriptFrame();
 // Steps the current wait state: 1 while it is busy, 0 when there is nothing to wait for.
 int StepWaitState();
 bool IsCurrentOpcode(uint8_t opcode);
+// Sends the script to `label` from outside it (the debug label jump): the wait in progress is
+// dropped and the next frame executes from the label's offset.
+void ContinueAtLabel(int32_t label);
 // The bounded draw of `GameRandom`: 0..n-1, or 0 without a draw when n <= 0.
 int32_t RandomBelow(int32_t n);
 // The switch watch of the debug tools sets this to hear of switch changes; null while nothing

@@ -181,17 +181,41 @@ EventsParseResult ParseEvents(const std::string& text, const std::string& fileNa
         return result;
       }
       events.push_back(event);
+    } else if (verb == "menubar") {
+      if (!need(1, "a command number")) return result;
+      event.kind = ScriptedEvent::Kind::MenuBar;
+      if (!ParseNumber(args[0], event.number) || event.number <= 0) {
+        fail("menubar takes a command number, not '" + args[0] + "'");
+        return result;
+      }
+      events.push_back(event);
+    } else if (verb == "window") {
+      int32_t command = 0;
+      int32_t selected = 0;
+      if (args.size() == 1 && args[0] == "close") {
+        command = 2;
+      } else if (args.empty() || args.size() > 2 || !ParseNumber(args[0], command) || command <= 0 ||
+                 (args.size() == 2 && (!ParseNumber(args[1], selected) || selected < -1))) {
+        fail("window takes a button number and a line (default 0, -1 for none), or close");
+        return result;
+      }
+      events.push_back(
+          ScriptedEvent{ScriptedEvent::Kind::Message, Message{MessageKind::ListWindowCommand, command, selected}});
     } else if (verb == "dialog") {
       event.kind = ScriptedEvent::Kind::QueueDialog;
       int32_t index = 0;
+      int32_t button = 0;
       if (args.size() == 1 && (args[0] == "ok" || args[0] == "cancel")) {
         event.text = args[0];
       } else if (args.size() == 2 && args[0] == "select" && ParseNumber(args[1], index) && index >= 0) {
         event.text = "select " + args[1];
+      } else if (args.size() == 3 && args[0] == "press" && ParseNumber(args[1], button) && button > 0 &&
+                 ParseNumber(args[2], index) && index >= 0) {
+        event.text = "press " + args[1] + " " + args[2];
       } else if (args.size() == 2 && args[0] == "text" && args[1].starts_with("\"")) {
         event.text = "text " + args[1].substr(1);
       } else {
-        fail("dialog takes select N, text \"...\", ok or cancel");
+        fail("dialog takes select N, press ID N, text \"...\", ok or cancel");
         return result;
       }
       events.push_back(event);

@@ -17,7 +17,8 @@ struct ScriptedEvent {
     MoveCursor,    // x, y
     QueueAnswer,   // answer
     QueueMenu,     // number (0 = none)
-    QueueDialog,   // text: "select N", "text …", "ok", "cancel"
+    MenuBar,       // number: a command chosen from the window's menu bar
+    QueueDialog,   // text: "select N", "press ID N", "text …", "ok", "cancel"
     QueueSaveFile, // text: a path, or empty for cancel
     Late,          // number: ticks that pass before this tick's logic step
   };

@@ -64,8 +64,9 @@ class HeadlessBackend final : public Backend {
     for (const ShotRequest& shot : options_.shots) shots_.emplace(shot.tick, shot.file);
   }
 
-  CreateWindowResult CreateMainWindow(const WindowLayout&, const std::string&) override {
+  CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string&) override {
     windowExists_ = true;
+    ui_.SetMenuBar(layout.menuBar);
     // A new window is shown, active and focused.
     PostMessage(Message{MessageKind::Size, static_cast<int32_t>(SizeType::Restored)});
     PostMessage(Message{MessageKind::ActivateApp, 1});
@@ -176,11 +177,14 @@ class HeadlessBackend final : public Backend {
   }
   DialogResult ShowListDialog(const ListDialogLayout& layout) override { return ui_.ShowListDialog(layout); }
   std::optional<std::string> ShowEditDialog(const EditDialogLayout& layout) override {
-    return ui_.ShowEditDialog(layout.name, layout.text);
+    return ui_.ShowEditDialog(layout);
   }
   std::optional<std::string> EditTextInPlace(const std::string& name, const std::string& text, int, int, int, int,
                                              int maxCharacters) override {
-    std::optional<std::string> edited = ui_.ShowEditDialog(name, text);
+    EditDialogLayout layout;
+    layout.name = name;
+    layout.text = text;
+    std::optional<std::string> edited = ui_.ShowEditDialog(layout);
     if (edited) *edited = TruncateCharacters(*edited, maxCharacters);
     return edited;
   }
@@ -259,6 +263,9 @@ class HeadlessBackend final : public Backend {
         break;
       case ScriptedEvent::Kind::QueueMenu:
         g_answers.menus.push_back(event.number);
+        break;
+      case ScriptedEvent::Kind::MenuBar:
+        if (int32_t command = ui_.ChooseFromMenuBar(event.number)) PostMessage(Message{MessageKind::Command, command});
         break;
       case ScriptedEvent::Kind::QueueDialog:
         g_answers.dialogs.push_back(event.text);

@@ -25,7 +25,8 @@ namespace {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend() : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_}; }) {}
+  SdlBackend()
+      : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_, MenuBarRow()}; }) {}
 
   CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
@@ -40,8 +41,11 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     clientWidth_ = layout.clientWidth;
     clientHeight_ = layout.clientHeight;
+    // A menu bar makes the window one row higher; the picture lies below it.
+    ui_.SetMenuBar(layout.menuBar);
+    int windowHeight = layout.clientHeight + (ui_.HasMenuBar() ? SdlUi::MenuBarHeight : 0);
     window_ = SDL_CreateWindow(layout.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.clientWidth,
-                               layout.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                               windowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       LogError(std::string("lume: cannot create the window: ") + SDL_GetError());
       return CreateWindowResult::Failed;
@@ -108,6 +112,7 @@ class SdlBackend final : public Backend {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
+    if (auto command = ui_.TakeListWindowCommand()) Post(MessageKind::ListWindowCommand, command->first, command->second);
     while (block && queue.messages.size() == before && !queue.quitPosted && window_ && !ShutdownSignalled()) {
       if (SDL_WaitEventTimeout(&event, 100)) Translate(event);
       if (instance_.RaiseRequested()) {
@@ -141,7 +146,7 @@ class SdlBackend final : public Backend {
     float lx = 0;
     float ly = 0;
     SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
-    return Point{static_cast<int32_t>(lx), static_cast<int32_t>(ly)};
+    return Point{static_cast<int32_t>(lx), static_cast<int32_t>(ly) - MenuBarRow()};
   }
 
   DisplayResult CreateDisplay(int width, int height) override {
@@ -156,9 +161,9 @@ class SdlBackend final : public Backend {
       LogError(std::string("lume: cannot create a renderer: ") + SDL_GetError());
       return DisplayResult::Failed;
     }
-    SDL_RenderSetLogicalSize(renderer_, width, height);
     frameWidth_ = width;
     frameHeight_ = height;
+    SetLogicalSize();
     if (!CreateTexture()) return DisplayResult::Failed;
     return DisplayResult::Ok;
   }
@@ -196,14 +201,14 @@ class SdlBackend final : public Backend {
     uint64_t hash = FrameHash(bits, bytes);
     bool changed = !uploaded_ || hash != uploadedHash_;
     // An unchanged picture costs one read of it, not an upload and a present.
-    if (!changed && !needsRepaint_ && !ui_.ListWindowOpen()) return DisplayResult::Ok;
+    if (!changed && !needsRepaint_ && !ui_.HasOverlay()) return DisplayResult::Ok;
     if (changed) {
       if (!UploadFlipped(bits, width, height, stride)) return DisplayResult::Failed;
       uploaded_ = true;
       uploadedHash_ = hash;
     }
     needsRepaint_ = false;
-    if (ui_.ListWindowOpen()) {
+    if (ui_.HasOverlay()) {
       ui_.PresentWithOverlay();
       return DisplayResult::Ok;
     }
@@ -221,6 +226,7 @@ class SdlBackend final : public Backend {
   bool SetFullScreen(bool on) override {
     if (!window_) return false;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (renderer_) SetLogicalSize();
     needsRepaint_ = true;
     return true;
   }
@@ -331,6 +337,13 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  // The menu bar's row above the picture. Full screen lays the client area over the whole
+  // screen, which leaves the menu bar outside it: the row is then not shown.
+  int MenuBarRow() const { return ui_.HasMenuBar() && !IsFullScreen() ? SdlUi::MenuBarHeight : 0; }
+
+  // The renderer's logical picture: the menu bar row and the 800 x 600 picture below it.
+  void SetLogicalSize() { SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_ + MenuBarRow()); }
+
   bool CreateTexture() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
@@ -347,7 +360,11 @@ class SdlBackend final : public Backend {
   }
 
   void Translate(const SDL_Event& event) {
-    if (ui_.TakeEvent(event)) return;
+    int32_t command = 0;
+    if (ui_.TakeEvent(event, command)) {
+      if (command != 0) Post(MessageKind::Command, command);
+      return;
+    }
     switch (event.type) {
       case SDL_WINDOWEVENT:
         TranslateWindowEvent(event.window);

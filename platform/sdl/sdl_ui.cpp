@@ -100,12 +100,15 @@ void SdlUi::Shutdown() {
   initialised_ = false;
 }
 
+// The picture's scale and place in the window: the menu bar row (when shown) and the picture
+// below it are scaled together into the window, with the aspect kept and centred.
 float SdlUi::Scale() const {
   SdlView view = view_();
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(view.renderer, &width, &height);
-  return std::min(static_cast<float>(width) / view.frameWidth, static_cast<float>(height) / view.frameHeight);
+  return std::min(static_cast<float>(width) / view.frameWidth,
+                  static_cast<float>(height) / (view.frameHeight + view.menuBarHeight));
 }
 
 float SdlUi::ToWindowX(int x) const {
@@ -121,7 +124,7 @@ float SdlUi::ToWindowY(int y) const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(view.renderer, &width, &height);
-  return (height - view.frameHeight * Scale()) / 2 + y * Scale();
+  return (height - (view.frameHeight + view.menuBarHeight) * Scale()) / 2 + (y + view.menuBarHeight) * Scale();
 }
 
 void SdlUi::NewFrame() {
@@ -143,7 +146,7 @@ void SdlUi::Draw(bool withInterface) {
   if (view.frame) SDL_RenderCopy(view.renderer, view.frame, nullptr, &target);
   if (withInterface) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   SDL_RenderPresent(view.renderer);
-  SDL_RenderSetLogicalSize(view.renderer, view.frameWidth, view.frameHeight);
+  SDL_RenderSetLogicalSize(view.renderer, view.frameWidth, view.frameHeight + view.menuBarHeight);
 }
 
 void SdlUi::RunModal(const std::function<bool(bool closeRequested)>& step) {
@@ -158,11 +161,17 @@ void SdlUi::RunModal(const std::function<bool(bool closeRequested)>& step) {
       } while (SDL_PollEvent(&event));
     }
     NewFrame();
+    DrawLasting(false);
     bool done = step(closeRequested);
     ImGui::Render();
-    Draw(!done);
     if (done) break;
+    Draw(true);
   }
+  // The last picture shows what stays once the modal element is gone.
+  NewFrame();
+  DrawLasting(false);
+  ImGui::Render();
+  Draw(true);
 }
 
 int32_t SdlUi::TrackPopupMenu(const std::vector<MenuItem>& items, int32_t x, int32_t y) {
@@ -241,6 +250,7 @@ std::optional<std::string> SdlUi::ShowEditDialog(const EditDialogLayout& layout)
     ImGui::Begin((layout.caption + "###edit").c_str(), &open,
                  ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted(layout.label.c_str());
+    if (!layout.detail.empty()) ImGui::TextUnformatted(layout.detail.c_str());
     if (first) ImGui::SetKeyboardFocusHere();
     first = false;
     bool confirmed = InputField("##value", buffer, 240);
@@ -359,6 +369,7 @@ std::optional<std::string> SdlUi::ShowSaveAsDialog(const SaveAsLayout& layout, c
 void SdlUi::OpenListWindow(const ListWindowLayout& layout) {
   window_ = layout;
   windowSelection_ = 0;
+  windowCommand_.reset();
   windowOpen_ = Ensure();
 }
 
@@ -368,15 +379,35 @@ void SdlUi::UpdateListWindow(const std::string& caption, const std::vector<std::
   windowSelection_ = selection;
 }
 
-void SdlUi::CloseListWindow() { windowOpen_ = false; }
+void SdlUi::CloseListWindow() {
+  windowOpen_ = false;
+  windowCommand_.reset();
+}
 
-bool SdlUi::TakeEvent(const SDL_Event& event) {
-  if (!windowOpen_ || !initialised_) return false;
+std::optional<std::pair<int32_t, int>> SdlUi::TakeListWindowCommand() {
+  std::optional<std::pair<int32_t, int>> command = windowCommand_;
+  windowCommand_.reset();
+  return command;
+}
+
+bool SdlUi::HasOverlay() const { return windowOpen_ || view_().menuBarHeight > 0; }
+
+bool SdlUi::TakeEvent(const SDL_Event& event, int32_t& command) {
+  command = 0;
+  if (!HasOverlay() || !initialised_) return false;
   ImGui_ImplSDL2_ProcessEvent(&event);
   ImGuiIO& io = ImGui::GetIO();
+  // The menu bar row is no part of the picture: its clicks never reach the game.
+  auto inMenuBar = [&](int y) { return view_().menuBarHeight > 0 && y < ToWindowY(0); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (inMenuBar(event.button.y)) {
+        if (event.button.button == SDL_BUTTON_LEFT) command = TrackMenuBar();
+        return true;
+      }
+      return io.WantCaptureMouse;
     case SDL_MOUSEBUTTONUP:
+      return inMenuBar(event.button.y) || io.WantCaptureMouse;
     case SDL_MOUSEWHEEL:
       return io.WantCaptureMouse;
     case SDL_KEYDOWN:
@@ -386,7 +417,48 @@ bool SdlUi::TakeEvent(const SDL_Event& event) {
   }
 }
 
-void SdlUi::DrawListWindow() {
+int32_t SdlUi::TrackMenuBar() {
+  menuChosen_ = 0;
+  tracking_ = true;
+  int frames = 0;
+  RunModal([&](bool closeRequested) {
+    if (closeRequested || KeyPressed(ImGuiKey_Escape)) {
+      menuChosen_ = 0;
+      return true;
+    }
+    // The click that opened the tracking opens its menu in the first frames; once no menu is
+    // open any more (a click elsewhere, the title clicked again) the tracking ends.
+    return menuChosen_ != 0 || (++frames > 2 && !menuOpen_);
+  });
+  tracking_ = false;
+  return menuChosen_;
+}
+
+void SdlUi::DrawLasting(bool takesClicks) {
+  if (view_().menuBarHeight > 0) DrawMenuBar(takesClicks || tracking_);
+  if (windowOpen_) DrawListWindow(takesClicks);
+}
+
+void SdlUi::DrawMenuBar(bool enabled) {
+  // The bar's height is the row the window keeps for it, whatever the interface font's size.
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      ImVec2(ImGui::GetStyle().FramePadding.x, std::max(0.0f, (MenuBarHeight - ImGui::GetFontSize()) / 2)));
+  menuOpen_ = false;
+  if (ImGui::BeginMainMenuBar()) {
+    for (const MenuBarMenu& menu : menuBar_) {
+      if (!ImGui::BeginMenu(menu.title.c_str(), enabled)) continue;
+      menuOpen_ = true;
+      for (const MenuItem& item : menu.items) {
+        if (ImGui::MenuItem(item.text.c_str(), nullptr, false, !item.grayed)) menuChosen_ = item.command;
+      }
+      ImGui::EndMenu();
+    }
+    ImGui::EndMainMenuBar();
+  }
+  ImGui::PopStyleVar();
+}
+
+void SdlUi::DrawListWindow(bool takesClicks) {
   ImGui::SetNextWindowPos(ImVec2(ToWindowX(10), ToWindowY(10)), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(300, 380), ImGuiCond_FirstUseEver);
   bool open = true;
@@ -404,24 +476,21 @@ void SdlUi::DrawListWindow() {
   }
   ImGui::End();
   if (!open) pressed = 2;
-  // The callback may close or refill the window: it runs after the frame is finished.
-  if (pressed && window_.onButton) {
-    auto onButton = window_.onButton;
-    int selection = windowSelection_;
-    ImGui::Render();
-    onButton(pressed, selection);
-    return;
+  // The click is posted to the message loop, which runs the window's command between steps.
+  if (pressed && takesClicks) {
+    int selection = windowSelection_ < static_cast<int>(window_.lines.size()) ? windowSelection_ : -1;
+    windowCommand_ = std::make_pair(pressed, selection);
   }
-  ImGui::Render();
 }
 
 void SdlUi::PresentWithOverlay() {
-  if (!windowOpen_ || !Ensure()) {
+  if (!HasOverlay() || !Ensure()) {
     Draw(false);
     return;
   }
   NewFrame();
-  DrawListWindow();
+  DrawLasting(true);
+  ImGui::Render();
   Draw(true);
 }
 

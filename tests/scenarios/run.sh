@@ -7,6 +7,7 @@
 #   ;@event LINE       a line of the events file (design §3)
 #   ;@state EXPR       a Python expression over the --state object `s` that must hold
 #   ;@trace EXPR       a Python expression over the list `t` of --trace events that must hold
+#   ;@debug            run in debug mode: the folder gets the debug marker
 set -euo pipefail
 source_file=$1
 folder=$2
@@ -15,8 +16,12 @@ name=$(basename "$source_file" .txt)
 
 # Every run starts from the files of a first start: what an earlier run wrote (the read flags,
 # the slot table, the unlock tables of the game stem) is gone.
-rm -rf "$folder/game" "$folder/data"
+rm -rf "$folder/game" "$folder/data" "$folder/デバッグ"
 mkdir -p "$folder/game" "$folder/data/sys"
+if grep -qE '^;@debug' "$source_file"; then
+  mkdir -p "$folder/デバッグ"
+  : > "$folder/デバッグ/deb_str.bin"
+fi
 printf 'game\\game' > "$folder/sin.dat"
 { grep -E '^;@event ' "$source_file" || true; } | sed 's/^;@event //' > "$folder/events.txt"
 directive() { { grep -E "^;@$1 " "$source_file" || true; } | awk '{print $2}' | tail -1; }

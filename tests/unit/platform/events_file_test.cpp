@@ -1,6 +1,8 @@
 // The headless runner's events file.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/headless/events_file.h"
 
 namespace lume::platform {
@@ -15,7 +17,12 @@ TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
       "3 wheel down\n"
       "4 answer ok\n"
       "4 dialog text \"二つ の 語\"\n"
-      "5 menu none\n",
+      "5 menu none\n"
+      "6 menubar 40002\n"
+      "6 dialog press 1006 3\n"
+      "6 window 1009 2\n"
+      "6 window close\n"
+      "7 window 1009 -1\n",
       "ev.txt");
   ASSERT_EQ(parsed.error, "");
   ASSERT_EQ(parsed.byTick[2].size(), 2u);
@@ -27,6 +34,14 @@ TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
   EXPECT_LT(parsed.byTick[3][2].message.param1, 0) << "a wheel turn toward the user is negative";
   EXPECT_EQ(parsed.byTick[4][1].text, "text 二つ の 語");
   EXPECT_EQ(parsed.byTick[5][0].number, 0);
+  ASSERT_EQ(parsed.byTick[6].size(), 4u);
+  EXPECT_EQ(parsed.byTick[6][0].kind, ScriptedEvent::Kind::MenuBar);
+  EXPECT_EQ(parsed.byTick[6][0].number, 40002);
+  EXPECT_EQ(parsed.byTick[6][1].text, "press 1006 3");
+  const Message& click = parsed.byTick[6][2].message;
+  EXPECT_EQ((std::tuple{click.kind, click.param1, click.param2}), (std::tuple{MessageKind::ListWindowCommand, 1009, 2}));
+  EXPECT_EQ(parsed.byTick[6][3].message.param1, 2) << "the close box";
+  EXPECT_EQ(parsed.byTick[7][0].message.param2, -1) << "no line selected";
 }
 
 TEST(EventsFileTest, MalformedLinesNameTheLine) {
@@ -44,6 +59,10 @@ TEST(EventsFileTest, MalformedLinesNameTheLine) {
       {"3 dialog text \"open", "ev.txt:1: unterminated quotation"},
       {"3 dialog select -1", "ev.txt:1: dialog takes select N"},
       {"\n\n3 menu 0", "ev.txt:3: menu takes a command number"},
+      {"3 menubar none", "ev.txt:1: menubar takes a command number"},
+      {"3 dialog press 1006", "ev.txt:1: dialog takes select N, press ID N"},
+      {"3 window", "ev.txt:1: window takes a button number"},
+      {"3 window 1009 -2", "ev.txt:1: window takes a button number"},
   };
   for (const auto& [text, prefix] : cases) {
     EventsParseResult parsed = ParseEvents(text, "ev.txt");

@@ -46,6 +46,30 @@ TEST_F(HeadlessUiTest, ListDialogAnswers) {
   }
 }
 
+// A button that leaves the dialog open acts on the line it was pressed with, and the dialog
+// takes the next answer; a press of no button of the dialog, or on no line, cancels it.
+TEST_F(HeadlessUiTest, ButtonsThatKeepAListOpen) {
+  ListDialogLayout layout = List();
+  layout.buttons.push_back({1006, "登録", false});
+  std::vector<std::pair<int32_t, int>> pressed;
+  layout.onButton = [&](int32_t button, int selection, std::vector<std::string>& lines) {
+    pressed.emplace_back(button, selection);
+    lines.push_back("new");
+  };
+  HeadlessAnswers().dialogs = {"press 1006 2", "press 1006 3", "ok"};
+  DialogResult result = ShowListDialog(layout);
+  EXPECT_EQ(pressed, (std::vector<std::pair<int32_t, int>>{{1006, 2}, {1006, 3}})) << "line 3 came with the first press";
+  EXPECT_EQ((std::pair{result.button, result.selection}), (std::pair{1, 3})) << "ok keeps the last pressed line";
+
+  for (const char* answer : {"press 7 0", "press 1006 9", "press 1 x"}) {
+    pressed.clear();
+    HeadlessAnswers().dialogs = {answer, "ok"};
+    result = ShowListDialog(layout);
+    EXPECT_EQ(result.button, 2) << answer;
+    EXPECT_TRUE(pressed.empty()) << answer;
+  }
+}
+
 TEST_F(HeadlessUiTest, EditorsTakeTextAndKeepTheirLimit) {
   HeadlessAnswers().dialogs = {"text 12345", "ok", "cancel", "text あいうえおかきくけこ"};
   EditDialogLayout layout{"IDD_DIALOG3", "スイッチ設定ダイアログ", "変数名", "7", 16};

@@ -9,18 +9,6 @@
 namespace lume::tools {
 namespace {
 
-struct Figure {
-  Rgb hair, hairLine, clothes, clothesDark, clothesLine;
-  bool longHair;
-};
-
-Figure FigureOf(SampleCharacter who) {
-  if (who == SampleCharacter::Mina) {
-    return {{70, 44, 84}, {34, 20, 44}, {244, 160, 190}, {206, 112, 150}, {120, 50, 84}, true};
-  }
-  return {{122, 80, 48}, {64, 38, 22}, {66, 88, 156}, {40, 56, 112}, {24, 30, 64}, false};
-}
-
 constexpr int32_t FigureWidth = 240, FigureHeight = 440, PictureWidth = 320;
 constexpr int32_t CellColumnX = 256;
 
@@ -82,8 +70,16 @@ void DrawMouth(Sketch& s, Mouth mouth) {
   }
 }
 
-// A character standing on the key colour: hair, body and arms, head, fringe, eyes, cheeks and
-// mouth, outlined in darker shades.
+}  // namespace
+
+Figure FigureOf(SampleCharacter who) {
+  if (who == SampleCharacter::Mina) {
+    return {{70, 44, 84}, {34, 20, 44}, {244, 160, 190}, {206, 112, 150}, {120, 50, 84}, true};
+  }
+  return {{122, 80, 48}, {64, 38, 22}, {66, 88, 156}, {40, 56, 112}, {24, 30, 64}, false};
+}
+
+// Hair, body and arms, head, fringe, eyes, cheeks and mouth, outlined in darker shades.
 Sketch DrawFigure(const Figure& f, Eyes eyes, Mouth mouth) {
   Sketch s(FigureWidth, FigureHeight);
   s.Paint([](int32_t, int32_t) { return Rgb{0, 255, 0}; });
@@ -123,6 +119,8 @@ Sketch DrawFigure(const Figure& f, Eyes eyes, Mouth mouth) {
   }
   return s;
 }
+
+namespace {
 
 // Cell i of an area: that area of `figure`, at the i-th place of the cell column.
 void PasteCell(Sketch& picture, const Sketch& figure, const CellArea& area, int32_t i) {

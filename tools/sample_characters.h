@@ -23,4 +23,16 @@ enum class Mouth { Closed, HalfOpen, Open };
 // given: the event pictures draw the characters as the story shows them.
 Sketch DrawCharacter(SampleCharacter who, Eyes eyes, Mouth mouth);
 
+// The colours of a figure: hair, clothes with their darker shade and the outlines. Long hair
+// comes with a white collar, a brooch and two bows; short hair with a shirt's front.
+struct Figure {
+  Rgb hair, hairLine, clothes, clothesDark, clothesLine;
+  bool longHair;
+};
+Figure FigureOf(SampleCharacter who);
+
+// A figure of those colours standing on the green key, 240 x 440, as the characters are drawn:
+// the gift box's portraits draw others like them.
+Sketch DrawFigure(const Figure& figure, Eyes eyes, Mouth mouth);
+
 }  // namespace lume::tools

@@ -69,8 +69,8 @@ void DuskScenery(Painter& p, uint32_t placeSeed, uint32_t brightnessSeed, Rect s
   }
 }
 
-void DuskCaption(Painter& p, const char* caption, std::vector<FontLabel>& labels) {
-  const int32_t left = 20, top = 8, width = 150, height = 34;
+void DuskCaption(Painter& p, const char* caption, std::vector<FontLabel>& labels, int32_t top) {
+  const int32_t left = 20, width = 150, height = 34;
   const double middleRow = (height - 1) / 2.0;
   for (int32_t j = 0; j < height; ++j) {
     const double notch = 10.0 * (1.0 - std::abs(j - middleRow) / middleRow);

@@ -51,9 +51,9 @@ int32_t Depth(int32_t i, int32_t j, int32_t w, int32_t h, int32_t radius);
 // falls inside `starless` (a panel that must stay plain).
 void DuskScenery(Painter& p, uint32_t placeSeed, uint32_t brightnessSeed, Rect starless = {0, 0, 0, 0});
 
-// The screen's caption: a ribbon with a swallowtail at its right end at the top left, and a line
-// running on from it.
-void DuskCaption(Painter& p, const char* caption, std::vector<FontLabel>& labels);
+// The screen's caption: a ribbon with a swallowtail at its right end at the left, `top` rows
+// down (at the top but where tabs cover the top), and a line running on from it.
+void DuskCaption(Painter& p, const char* caption, std::vector<FontLabel>& labels, int32_t top = 8);
 
 // A panel over the scenery: the sky darkened by `darkness` inside a two-pixel lilac border with
 // rounded corners.

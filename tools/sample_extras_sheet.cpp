@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+
+#include "gfx/text.h"
+#include "tools/sample_dusk.h"
+#include "tools/sample_gift_cast.h"
 
 namespace lume::tools {
 namespace {
-
-struct Rect {
-  int32_t x, y, w, h;
-};
 
 // A button's pictures stacked downwards from its first: normal, hover and the lit one (pressed,
 // a chosen tab, the switch of the screen shown).
@@ -21,9 +22,6 @@ struct SheetButton {
   bool pointsLeft;
 };
 
-// Named after what the two screens put on them; the event replay list's tabs are the same.
-constexpr std::array<const char*, 10> CategoryNames = {"日々", "景色", "ミナ", "レン", "ふたり",
-                                                       "夜",   "季節", "思い出", "おまけ１", "おまけ２"};
 constexpr int32_t TabWidth = 160;
 constexpr int32_t TabHeight = 40;
 
@@ -35,9 +33,26 @@ constexpr SheetButton ToEventReplay{"イベント回想", 6, {512, 632, 264, 63}
 constexpr Rect RowFirst{0, 824, 288, 22};
 constexpr Rect RowWithoutEvent{288, 824, 288, 22};
 
-// Every area the screens read: a button's three pictures as one.
-constexpr std::array<Rect, 15> SheetAreas() {
-  std::array<Rect, 15> areas{};
+// The gift box's two buttons, each with its normal, hover, pressed and disabled pictures one
+// below the other. The screen reads the extra episode's disabled picture down to row 348, the
+// first row of the save button's normal one: every picture's top and bottom rows are left on the
+// key, so the row they share is the key in both, and the areas drawn are the faces between.
+struct GiftButton {
+  const char* label;
+  Rect first;  // the normal picture as the screen reads it
+};
+constexpr GiftButton ExtraEpisode{"特別編を見る", {600, 241, 137, 27}};
+constexpr GiftButton SaveVoice{"ボイスを保存", {600, 348, 137, 27}};
+constexpr Rect GiftFaces(const GiftButton& b) { return {b.first.x, b.first.y + 1, b.first.w, 4 * b.first.h - 2}; }
+
+// The gift box's twelve voice rows: row r's normal, hover and pressed (the chosen voice)
+// pictures side by side.
+constexpr Rect VoiceRowsArea{0, 240, 600, 12 * 24};
+constexpr Rect VoiceRow(int32_t row, int32_t state) { return {200 * state, 240 + 24 * row, 200, 24}; }
+
+// Every area the screens read (a button's pictures as one), and the gift buttons' faces.
+constexpr std::array<Rect, 18> SheetAreas() {
+  std::array<Rect, 18> areas{};
   size_t n = 0;
   for (int32_t t = 0; t < 10; ++t) areas[n++] = {TabFirst(t).x, TabFirst(t).y, TabWidth, 3 * TabHeight};
   for (const SheetButton& b : {Back, ToGallery, ToEventReplay}) {
@@ -45,6 +60,9 @@ constexpr std::array<Rect, 15> SheetAreas() {
   }
   areas[n++] = {RowFirst.x, RowFirst.y, RowFirst.w, 3 * RowFirst.h};
   areas[n++] = RowWithoutEvent;
+  areas[n++] = GiftFaces(ExtraEpisode);
+  areas[n++] = GiftFaces(SaveVoice);
+  areas[n++] = VoiceRowsArea;
   return areas;
 }
 
@@ -61,6 +79,8 @@ constexpr bool PartsFitApart() {
   return true;
 }
 static_assert(PartsFitApart(), "the extra screens' sheet parts overlap or leave the sheet");
+static_assert(ExtraEpisode.first.y + 4 * ExtraEpisode.first.h - 1 == SaveVoice.first.y,
+              "the gift buttons share one key row, no more");
 
 constexpr Colour Shadow{36, 20, 62};
 
@@ -98,7 +118,7 @@ void Tabs(Painter& p, std::vector<FontLabel>& labels) {
     for (int32_t state = 0; state < 3; ++state) {
       Rect r = TabFirst(t);
       r.y += TabHeight * state;
-      Face(p, labels, r, 2, 10, Looks[state], CategoryNames[static_cast<size_t>(t)], LabelFont::Medium);
+      Face(p, labels, r, 2, 10, Looks[state], GiftCast[static_cast<size_t>(t)].name, LabelFont::Medium);
     }
   }
 }
@@ -141,6 +161,54 @@ void Rows(Painter& p) {
   for (int32_t x = r.x + 30; x < r.x + 200; x += 6) p.Fill(x, r.y + 11, 2, 2, {130, 128, 144});
 }
 
+// How wide a label is in the small font: half a cell for an ASCII character, a cell for any
+// other (the labels have no half-width kana).
+int32_t SmallLabelWidth(const std::string& utf8) {
+  int32_t halves = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) halves += 1;
+    else if ((c & 0xC0) != 0x80) halves += 2;
+  }
+  return halves * gfx::SmallFontHeight / 2;
+}
+
+// The gift box's buttons in the looks of the screens' other buttons; each label follows a
+// small lozenge.
+void GiftButtons(Painter& p, std::vector<FontLabel>& labels) {
+  for (const GiftButton& b : {ExtraEpisode, SaveVoice}) {
+    for (int32_t state = 0; state < 4; ++state) {
+      const DuskButtonLook& look = DuskButtonLooks[state];
+      const Rect r{b.first.x, b.first.y + b.first.h * state + 1, b.first.w, b.first.h - 2};
+      p.Panel(r.x, r.y, r.w, r.h, 8, look.border, look.top, look.bottom);
+      const int32_t width = SmallLabelWidth(b.label);
+      const int32_t left = r.x + (r.w - width) / 2 + 6;
+      p.Lozenge(left - 11 + look.shift, r.y + r.h / 2 + look.shift, 3, look.ink);
+      labels.push_back({left + look.shift, r.y + look.shift, width, r.h, b.label, look.ink, DuskShadow,
+                        LabelFont::Small});
+    }
+  }
+}
+
+// The voice rows: a slim bar with the voice's number and its title. The screen shows sheet row 6
+// where voice 5 stands and row 5 where voice 6 does, so those two rows carry each other's
+// voice: the list reads in order on the screen.
+void VoiceRows(Painter& p, std::vector<FontLabel>& labels) {
+  for (int32_t row = 0; row < 12; ++row) {
+    const int32_t voice = row == 5 ? 6 : row == 6 ? 5 : row;
+    const std::string number = std::to_string(voice + 1);
+    const std::string title = GiftVoiceLines[static_cast<size_t>(voice)].title;
+    for (int32_t state = 0; state < 3; ++state) {
+      const Look& look = Looks[state];
+      const Rect r = VoiceRow(row, state);
+      Face(p, labels, r, 1, 8, look, nullptr, LabelFont::Small);
+      labels.push_back(
+          {r.x + 6 + look.shift, r.y + look.shift, 24, r.h, number, look.ink, look.shadow, LabelFont::Small});
+      labels.push_back({r.x + 36 + look.shift, r.y + look.shift, SmallLabelWidth(title), r.h, title, look.ink,
+                        look.shadow, LabelFont::Small});
+    }
+  }
+}
+
 }  // namespace
 
 Painter ExtrasSheet(std::vector<FontLabel>& labels) {
@@ -149,6 +217,8 @@ Painter ExtrasSheet(std::vector<FontLabel>& labels) {
   Tabs(p, labels);
   BigButtons(p, labels);
   Rows(p);
+  GiftButtons(p, labels);
+  VoiceRows(p, labels);
   return p;
 }
 

@@ -6,9 +6,10 @@
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
 #include "tools/sample_keyword_screen.h"
-#include "tools/sample_movie.h"
 #include "tools/sample_event_pictures.h"
 #include "tools/sample_extras_screens.h"
+#include "tools/sample_gift_box.h"
+#include "tools/sample_movie.h"
 #include "tools/sample_music_room.h"
 #include "tools/sample_pictures.h"
 #include "tools/sample_save_screens.h"
@@ -72,10 +73,12 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleEventPictures(writer);
   ok = ok && WriteSampleMusicRoom(writer);
   ok = ok && WriteSampleSlotMachine(writer);
+  ok = ok && WriteSampleGiftBox(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
   ok = ok && WriteSampleSounds(writer);
   ok = ok && WriteSampleMusicTracks(writer);
+  ok = ok && WriteSampleGiftVoices(writer);
   ok = ok && WriteSampleScripts(writer);
   ok = ok && WriteSampleMovie(writer);
   return ok;

@@ -1,22 +1,14 @@
 #include "tools/sample_sounds.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "sound/riff_wave.h"
 #include "sound/voi_file.h"
+#include "tools/sample_speech.h"
 #include "tools/vorbis_encoder.h"
-
-extern char** environ;
 
 namespace lume::tools {
 namespace {
@@ -170,6 +162,7 @@ std::vector<int16_t> Wind() {
   return signal.Pcm(0.35);
 }
 
+// The story's voices: Mina (character 0) and Ren (character 1).
 struct VoiceLine {
   const char* file;
   const char* text;
@@ -185,88 +178,13 @@ const VoiceLine VoiceLines[] = {
     {"voice/c01_003.voi", "All right, lead the way.", 130},
 };
 
-// Speaks `text` with espeak-ng into a 22050 Hz mono WAVE; nothing when it is not available.
-std::vector<int16_t> Speak([[maybe_unused]] const VoiceLine& line) {
-#ifdef LUME_ESPEAK_NG
-  char path[] = "/tmp/lume-voice-XXXXXX.wav";
-  int fd = mkstemps(path, 4);
-  if (fd < 0) return {};
-  close(fd);
-  std::string voice = line.pitch > 180 ? "en-us+f3" : "en-us+m3";
-  std::vector<std::string> args = {LUME_ESPEAK_NG, "-v", voice, "-s", "150", "-w", path, line.text};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  std::vector<int16_t> samples;
-  if (status == 0) {
-    std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
-    sound::WaveReadResult wave = bytes ? sound::ReadWave(*bytes) : sound::WaveReadResult{};
-    if (bytes && wave.error == sound::WaveReadError::None && wave.format.channels == 1 &&
-        wave.format.samplesPerSecond == 22050 && wave.format.bitsPerSample == 16) {
-      for (size_t i = 0; i + 1 < wave.data.size(); i += 2) {
-        samples.push_back(static_cast<int16_t>(wave.data[i] | (wave.data[i + 1] << 8)));
-      }
-    }
-  }
-  unlink(path);
-  return samples;
-#else
-  return {};
-#endif
-}
-
-// A babble: one vowel-like syllable per word sound, a pulse train through two formant filters.
-std::vector<int16_t> Babble(const VoiceLine& line) {
-  struct Vowel {
-    double f1, f2;
-  };
-  const Vowel vowels[] = {{730, 1090}, {530, 1840}, {270, 2290}, {570, 840}, {300, 870}};
-  std::string text = line.text;
-  Signal signal(22050, 1, 0.11 * static_cast<double>(text.size()) + 0.3, false);
-  size_t frame = 0;
-  for (char c : text) {
-    size_t length = static_cast<size_t>(0.11 * signal.rate);
-    if (c == ' ' || c == ',' || c == '.' || c == '!' || c == '?') {
-      frame += length / 2;
-      continue;
-    }
-    const Vowel& vowel = vowels[static_cast<unsigned char>(c) % 5];
-    double state[2][2] = {};
-    for (size_t i = 0; i < length; ++i) {
-      double t = static_cast<double>(i) / signal.rate;
-      double pitch = line.pitch * (1.0 + 0.05 * std::sin(2 * Pi * 3 * t));
-      double source = std::fmod(t * pitch, 1.0) < 0.1 ? 1.0 : 0.0;
-      double out = 0;
-      for (int f = 0; f < 2; ++f) {
-        double centre = f == 0 ? vowel.f1 : vowel.f2;
-        double r = 0.97;
-        double a1 = 2 * r * std::cos(2 * Pi * centre / signal.rate);
-        double y = source + a1 * state[f][0] - r * r * state[f][1];
-        state[f][1] = state[f][0];
-        state[f][0] = y;
-        out += y * (f == 0 ? 1.0 : 0.5);
-      }
-      double envelope = std::sin(Pi * static_cast<double>(i) / static_cast<double>(length));
-      signal.Add(frame + i, out * envelope, out * envelope);
-    }
-    frame += length;
-  }
-  return signal.Pcm(0.6);
-}
-
 bool WriteVoi(SampleWriter& writer, const std::string& name, const std::vector<int16_t>& samples, int channels,
               int rate, int pad) {
   std::vector<uint8_t> ogg = EncodeVorbis(samples, channels, rate);
   return !ogg.empty() && writer.Write(name, sound::WrapVoi(ogg, pad));
 }
+
+}  // namespace
 
 bool WriteWav(SampleWriter& writer, const std::string& name, const std::vector<int16_t>& samples, int channels,
               int rate) {
@@ -277,8 +195,6 @@ bool WriteWav(SampleWriter& writer, const std::string& name, const std::vector<i
   for (int16_t s : samples) sound::AppendLittle(bytes, static_cast<uint16_t>(s), 2);
   return writer.Write(name, sound::WriteWave(format, bytes));
 }
-
-}  // namespace
 
 bool WriteSong(SampleWriter& writer, const std::string& name, const Song& song, int loops) {
   // The song is rendered as a seamless loop, so its repeats are copies of it.
@@ -301,11 +217,12 @@ bool WriteSampleSounds(SampleWriter& writer) {
   ok = ok && WriteWav(writer, "se/click.wav", Click(), 1, 22050);
   ok = ok && WriteWav(writer, "se/knock.wav", Knock(), 1, 22050);
   ok = ok && WriteWav(writer, "se/wind.wav", Wind(), 2, 44100);
+  std::vector<SpokenLine> lines;
   for (const VoiceLine& line : VoiceLines) {
-    std::vector<int16_t> spoken = Speak(line);
-    if (spoken.empty()) spoken = Babble(line);
-    ok = ok && WriteVoi(writer, line.file, spoken, 1, 22050, 5);
+    lines.push_back({line.text, line.pitch > 180 ? "en-us+f3" : "en-us+m3", 50, 150, line.pitch});
   }
+  const std::vector<std::vector<int16_t>> spoken = SpeakLines(lines);
+  for (size_t i = 0; i < lines.size(); ++i) ok = ok && WriteVoi(writer, VoiceLines[i].file, spoken[i], 1, 22050, 5);
   return ok;
 }
 

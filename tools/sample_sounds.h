@@ -9,6 +9,7 @@
 // (tools/sample_music_tracks.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Song {
 
 // Writes the song as a 44100 Hz stereo ".voi" file: its loop `loops` times over.
 bool WriteSong(SampleWriter& writer, const std::string& name, const Song& song, int loops = 1);
+
+// Writes 16-bit samples (interleaved when there are two channels) as a PCM WAVE file.
+bool WriteWav(SampleWriter& writer, const std::string& name, const std::vector<int16_t>& samples, int channels,
+              int rate);
 
 bool WriteSampleSounds(SampleWriter& writer);
 

@@ -5,7 +5,7 @@
 #   program's end writes the unlock tables, which lume-tool tables prints as sample/tables.txt
 #   with those two records unlocked;
 # - a second start reads them: the title's CG button opens the CG gallery, whose right switch
-#   opens the replay list on the first chapter (the golden frame of the list); its row replays
+#   opens the replay list on Mina's tab, the first (the golden frame of the list); its row replays
 #   the first morning, played to its end, which brings the list back as it was; nothing was
 #   registered again.
 # The second part goes through the CG gallery; where the gallery is not built yet (its GameMode

@@ -1,6 +1,6 @@
 # The sample game starts on its title picture: "sys\main.tic" and "sys\ad_flame.TIM" load
 # without a box, the first frame shows main.tic as lume-tool decodes it, and the title menu is
-# drawn over it.
+# drawn over it. Then the pictures of every screen, and the gift box's voices.
 source "$(dirname "$0")/lib.sh"
 build_sample
 run_headless --ticks 60 --shot 1:"$WORK/shot.png" --shot 60:"$WORK/menu.png" --trace "$WORK/trace.jsonl"
@@ -134,11 +134,14 @@ for point in "208 133" "416 132" "760 300" "400 500"; do
 done
 
 # The CG gallery and the event replay list: two 800 x 600 backgrounds that differ and the
-# button sheet they share, 800 x 890 on the green key (taller than the screen). Each tab
-# (160 x 40; states at y 0, 40, 80 for tabs 0..4 and 120, 160, 200 for 5..9), the back button
-# (248 x 64 at x 0), the two switches (264 x 63 at x 248 and 512; states from y 632) and the
-# list rows (288 x 22 at x 0, y 824 + 22 j) have three different states, none green; the row
-# without an event is drawn at (288, 824); the rest of the sheet stays on the key.
+# button sheet they share with the gift box, 800 x 890 on the green key (taller than the
+# screen). Each tab (160 x 40; states at y 0, 40, 80 for tabs 0..4 and 120, 160, 200 for 5..9),
+# the back button (248 x 64 at x 0), the two switches (264 x 63 at x 248 and 512; states from
+# y 632), the list rows (288 x 22 at x 0, y 824 + 22 j) and the gift box's voice rows (200 x 24
+# at y 240 + 24 r, states at x 0, 200, 400) have three different states, the gift box's extra
+# episode and save buttons (137 x 27 at x 600, states from y 241 and 348) four, none green; the
+# row without an event is drawn at (288, 824); the row the two gift buttons share (348) and the
+# rest of the sheet stay on the key.
 for name in CGmode_BG.TIc ivent_BG.TIc gift_button.TIM; do
   "$LUME_BIN/lume-tool" img decode "$WORK/game/sys/$name" "$WORK/$name.png" || fail "$name does not decode"
 done
@@ -148,26 +151,77 @@ done
 cmp -s "$WORK/CGmode_BG.TIc.png" "$WORK/ivent_BG.TIc.png" && fail "the gallery and replay backgrounds are alike"
 sheet="$WORK/gift_button.TIM.png"
 [ "$(identify -format %wx%h "$sheet")" = 800x890 ] || fail "gift_button.TIM is not 800 x 890"
-# A part's name, the x and y of its normal picture's left middle, and how far down its states are.
-while read -r part x y step; do
+# A part's name, the x and y of its normal picture's left middle, how far right and how far
+# down its states are, and how many it has.
+while read -r part x y right down count; do
   states=()
-  for state in 0 1 2; do states+=("$(at "$x" $((y + step * state)))"); done
-  [ "$(printf '%s\n' "${states[@]}" | sort -u | wc -l)" = 3 ] || fail "$part has states alike: ${states[*]}"
+  for state in $(seq 0 $((count - 1))); do states+=("$(at $((x + right * state)) $((y + down * state)))"); done
+  [ "$(printf '%s\n' "${states[@]}" | sort -u | wc -l)" = "$count" ] || fail "$part has states alike: ${states[*]}"
   [[ " ${states[*]} " != *" $green "* ]] || fail "$part has a green state: ${states[*]}"
 done <<'PARTS'
-tab-0 8 20 40
-tab-4 648 20 40
-tab-5 8 140 40
-tab-9 648 140 40
-back 8 664 64
-to-gallery 256 663 63
-to-replay 520 663 63
-row 60 829 22
+tab-0 8 20 0 40 3
+tab-4 648 20 0 40 3
+tab-5 8 140 0 40 3
+tab-9 648 140 0 40 3
+back 8 664 0 64 3
+to-gallery 256 663 0 63 3
+to-replay 520 663 0 63 3
+row 60 829 0 22 3
+voice-row-0 5 252 200 0 3
+voice-row-11 5 516 200 0 3
+extra-episode 606 254 0 27 4
+save-voice 606 361 0 27 4
 PARTS
 [ "$(at 348 829)" != "$green" ] || fail "the row without an event is missing at (288, 824)"
-for point in "400 400" "700 300" "790 700" "600 860" "400 240"; do
+for point in "790 700" "600 860" "760 300" "700 500" "300 580" "668 348" "668 240"; do
   [ "$(at $point)" = "$green" ] || fail "gift_button.TIM is not the key colour at ($point)"
 done
+
+# The gift box: its 800 x 600 background, and the ten portraits (160 x 320, character c at
+# (160 (c mod 5), 320 (c div 5)) of an 800 x 640 sheet on the green key), each a different
+# figure whose face is drawn where the key is around it.
+"$LUME_BIN/lume-tool" img decode "$WORK/game/sys/giftbox_BG.TIc" "$WORK/giftbox.png" ||
+  fail "giftbox_BG.TIc does not decode"
+[ "$(identify -format %wx%h "$WORK/giftbox.png")" = 800x600 ] || fail "giftbox_BG.TIc is not 800 x 600"
+"$LUME_BIN/lume-tool" img decode "$WORK/game/sys/gift_character_flame.TIM" "$WORK/portraits.png" ||
+  fail "gift_character_flame.TIM does not decode"
+[ "$(identify -format %wx%h "$WORK/portraits.png")" = 800x640 ] || fail "gift_character_flame.TIM is not 800 x 640"
+sheet="$WORK/portraits.png"
+for c in 0 1 2 3 4 5 6 7 8 9; do
+  x=$((160 * (c % 5))) y=$((320 * (c / 5)))
+  [ "$(at $((x + 80)) $((y + 100)))" != "$green" ] || fail "portrait $c has no face"
+  [ "$(at $((x + 2)) $((y + 2)))" = "$green" ] || fail "portrait $c does not stand on the key"
+  convert "$sheet" -crop "160x320+$x+$y" +repage rgb:- | md5sum
+done >"$WORK/portraits.md5"
+[ "$(sort -u "$WORK/portraits.md5" | wc -l)" = 10 ] || fail "some portraits are alike"
+
+# The gift box's voice file names, for each of the ten characters, twelve files below
+# gift\FOLDER that exist, each a WAVE of 22050 Hz mono 16-bit under 1.5 s; no other file is there.
+python3 - "$WORK/game" <<'PY' || fail "the gift box's voices do not match gift_voices.txt"
+import os, sys, wave
+game = sys.argv[1]
+rows = [line.split("|") for line in open(os.path.join(game, "gift_voices.txt"), encoding="utf-8")
+        if line.strip() and not line.strip().startswith("#")]
+named, problems = set(), []
+if len(rows) != 10: problems.append(f"{len(rows)} characters")
+for fields in rows:
+    folder, files = fields[0].strip(), [f.strip() for f in fields[1:]]
+    if len(files) != 12: problems.append(f"{folder} has {len(files)} voices")
+    for name in files:
+        path = os.path.join(game, "gift", folder, name)
+        named.add(os.path.normpath(path))
+        if not os.path.isfile(path):
+            problems.append(f"no gift/{folder}/{name}")
+            continue
+        with wave.open(path) as w:
+            if (w.getframerate(), w.getnchannels(), w.getsampwidth()) != (22050, 1, 2):
+                problems.append(f"gift/{folder}/{name} is not 22050 Hz mono 16-bit")
+            elif not 0 < w.getnframes() <= 1.5 * 22050:
+                problems.append(f"gift/{folder}/{name} lasts {w.getnframes() / 22050:.2f} s")
+present = {os.path.normpath(os.path.join(root, f)) for root, _, fs in os.walk(os.path.join(game, "gift")) for f in fs}
+problems += [f"{os.path.relpath(p, game)} is not named" for p in sorted(present - named)]
+if problems: sys.exit("; ".join(problems))
+PY
 
 # The gallery's placeholder (120 x 90, the key in its corners) and the event pictures: each
 # 800 x 600 but Ren's study (800 x 700), the variants a and c of Mina's morning (no b or d) and

@@ -25,7 +25,7 @@ using lume::testing::WholePicture;
 constexpr lume::testing::GoldenTolerance TextTolerance{32, 8};
 constexpr Area Grid{136, 190, 528, 302};
 
-// The sample's CG table: Mina's morning (page slot 0, variants a and c) and Ren's study (slot 5,
+// A CG table of the test's own: Mina's morning (page slot 0, variants a and c) and Ren's study (slot 5,
 // taller than the screen) on the first page; the lake at evening (slot 0, variant a) and the
 // rainy window (slot 1, still locked) on the second.
 std::vector<uint8_t> CgTable() {

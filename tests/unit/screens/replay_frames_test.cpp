@@ -74,20 +74,20 @@ TEST_F(ReplayFramesTest, TheListShowsEachCategorysScenesAndComesBackAfterAReplay
   screens::Screens.ExtraCategory = 0;
   core::Shell.GameMode = core::mode::EventReplaySetUp;
   Tick(790, 590);
-  // The first chapter: the first morning to replay, then the extra episode's row, which the list
+  // Mina's tab: the first morning to replay, then the extra episode's row, which the list
   // never offers; the list's own switch lit, the first tab chosen.
   EXPECT_TRUE(MatchesGolden(gfx::MainCanvas(), "replay_list_first", TextTolerance));
   Tick(200, 196);
   EXPECT_TRUE(MatchesGolden(Crop(FirstRows), "replay_rows_hover", TextTolerance));
 
-  // The second chapter: a day to replay, the ending not yet seen.
+  // Ren's tab: a day to replay, the ending not yet seen.
   Click(240, 20);
   Tick(790, 590);
   EXPECT_EQ(screens::Screens.ExtraCategory, 1);
   EXPECT_TRUE(MatchesGolden(gfx::MainCanvas(), "replay_list_days", TextTolerance));
   const gfx::Canvas list = Crop(lume::testing::WholePicture);
 
-  // The day replayed: its fade, its evening, and the list of its chapter again.
+  // The day replayed: its fade, its evening, and the list of its tab again.
   Click(200, 196);
   ASSERT_EQ(core::Shell.GameMode, core::mode::EventReplay);
   int ticks = 0;

@@ -60,11 +60,12 @@ constexpr ButtonGeometry ExtrasRowButton(int32_t k) {
 }
 
 // Voice v's button on the gift box, down the middle. The sheet's rows 5 and 6 are drawn in each
-// other's place: voice 5 shows row 6's pictures and voice 6 row 5's.
+// other's place: voice 5 shows row 6's pictures and voice 6 row 5's. The sheet has no disabled
+// picture for a voice; a voice without a file keeps its normal one and takes no click.
 constexpr ButtonGeometry GiftVoiceButton(int32_t v) {
   const int32_t row = v == 5 ? 6 : v == 6 ? 5 : v;
   const int32_t y = row * 24 + 240;
-  return {200, 24, {{0, y}, {200, y}, {400, y}, {0, 0}}, {300, v * 24 + 208}};
+  return {200, 24, {{0, y}, {200, y}, {400, y}, {0, y}}, {300, v * 24 + 208}};
 }
 
 // A music room button of 36 x 30 along the foot, its four pictures in one column of the sheet.

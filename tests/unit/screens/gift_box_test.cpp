@@ -371,5 +371,17 @@ TEST(GiftVoiceFileTest, LinesPastTheTenthCharacterAreIgnoredAndPathsNeedAFolderA
   EXPECT_EQ(screens::GiftVoicePath(table, 0, -1), std::nullopt);
 }
 
+TEST(GiftVoiceFileTest, TheSamplesVoiceFileGivesEveryCharacterTwelveVoicesWithoutAProblem) {
+  std::optional<std::vector<uint8_t>> bytes =
+      platform::ReadWholeFile(std::string(LUME_SOURCE_DIR) + "/sample/gift_voices.txt");
+  ASSERT_TRUE(bytes);
+  screens::GiftVoiceTable table;
+  const std::vector<std::string> problems = screens::ReadGiftVoiceTable(*bytes, table);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  for (int32_t c = 0; c < screens::GiftCharacterCount; ++c) {
+    for (int32_t v = 0; v < screens::GiftVoiceCount; ++v) EXPECT_TRUE(screens::GiftVoicePath(table, c, v)) << c << " " << v;
+  }
+}
+
 }  // namespace
 }  // namespace lume::script::test

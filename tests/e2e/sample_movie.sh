@@ -34,9 +34,10 @@ chmod +x "$WORK/bin/ffplay"
 grep -qxF '[./-odd/name.gif]' "$WORK/ffplay.txt" || fail "a name starting with - is not given as a path: $(cat "$WORK/ffplay.txt")"
 
 # The story from its start to its end (the game package run as the title script, clicking
-# through its pages), with the stand-in as the only player.
+# through its pages and pressing the slot machine's stop-all button between the clicks), with the
+# stand-in as the only player.
 for extension in sd sw lb lbn swn; do cp "$GAME/game/game.$extension" "$GAME/title/title.$extension"; done
-for tick in $(seq 5 4 400); do echo "$tick click 200 180"; done >"$WORK/clicks.txt"
+for tick in $(seq 5 4 400); do echo "$tick click 200 180"; echo "$((tick + 2)) click 705 562"; done >"$WORK/clicks.txt"
 rm -f "$WORK/ffplay.txt"
 PATH="$WORK/bin" "$LUME_BIN/lume" --headless --ticks 500 --seed 1 --events "$WORK/clicks.txt" \
   --trace "$WORK/story.jsonl" "$GAME" || fail "the story run exited with $?"

@@ -12,6 +12,7 @@
 #include "screens/screens.h"
 #include "script/colour_settings.h"
 #include "tests/unit/gfx/blit_test_canvas.h"
+#include "tests/unit/screens/dispatcher_steps.h"
 #include "tests/unit/script/scene_fixture.h"
 
 namespace lume::script::test {
@@ -72,22 +73,11 @@ class EventReplayTest : public SceneTest {
     screens::SetupEventReplay();
   }
 
-  // One logic step of the frame loop: the wait counts down, and the dispatcher runs when it is
-  // out, with the pointer at (x, y) and the left button released there when `release`.
-  void Tick(int32_t x = 0, int32_t y = 0, bool release = false) {
-    const int32_t wait = core::Ticks.WaitCountdown.load();
-    if (wait > 0) core::Ticks.WaitCountdown = wait - 1;
-    if (core::Ticks.WaitCountdown.load() != 0) return;
-    core::Input.CursorX = x;
-    core::Input.CursorY = y;
-    core::Input.LeftReleased = release ? 1 : 0;
-    app::ModeDispatcher();
-    core::Input.LeftReleased = 0;
-  }
+  void Tick(int32_t x = 0, int32_t y = 0, bool release = false) { screens::testing::DispatcherStep(x, y, release); }
   void Click(int32_t button) {
-    const screens::ButtonGeometry* g = screens::GeometryOf(ButtonTable.Records[static_cast<size_t>(button)].geometry);
-    Tick(g->screen.x + 4, g->screen.y + 4);
-    Tick(g->screen.x + 4, g->screen.y + 4, true);
+    const screens::Point32 at = screens::testing::InsideButton(button);
+    Tick(at.x, at.y);
+    Tick(at.x, at.y, true);
   }
   int32_t RestState(int32_t button) { return ButtonTable.Records[static_cast<size_t>(button)].restState; }
   // The rows that offer a replay.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "platform/headless/scripted_answers.h"
 #include "platform/virtual_audio.h"
 #include "save/save.h"
@@ -21,6 +20,7 @@
 #include "screens/table_file.h"
 #include "sound/sound.h"
 #include "tests/unit/gfx/blit_test_canvas.h"
+#include "tests/unit/screens/dispatcher_steps.h"
 #include "tests/unit/script/scene_fixture.h"
 #include "tests/unit/sound/sound_test_support.h"
 
@@ -111,24 +111,15 @@ class GiftBoxTest : public SceneTest {
     Tick();
     ASSERT_EQ(core::Shell.GameMode, core::mode::GiftBox);
   }
-  // One logic step of the frame loop with its sound mixed: the wait counts down, and the
-  // dispatcher runs when it is out, with the pointer at (x, y) and the left button released
-  // there when `release`.
+  // One logic step of the frame loop with its sound mixed.
   void Tick(int32_t x = 0, int32_t y = 599, bool release = false) {
     audio_.RunTick();
-    const int32_t wait = core::Ticks.WaitCountdown.load();
-    if (wait > 0) core::Ticks.WaitCountdown = wait - 1;
-    if (core::Ticks.WaitCountdown.load() != 0) return;
-    core::Input.CursorX = x;
-    core::Input.CursorY = y;
-    core::Input.LeftReleased = release ? 1 : 0;
-    app::ModeDispatcher();
-    core::Input.LeftReleased = 0;
+    screens::testing::DispatcherStep(x, y, release);
   }
   void Click(int32_t button) {
-    const screens::ButtonGeometry* g = screens::GeometryOf(ButtonTable.Records[static_cast<size_t>(button)].geometry);
-    Tick(g->screen.x + 4, g->screen.y + 4);
-    Tick(g->screen.x + 4, g->screen.y + 4, true);
+    const screens::Point32 at = screens::testing::InsideButton(button);
+    Tick(at.x, at.y);
+    Tick(at.x, at.y, true);
   }
   int32_t RestState(int32_t button) { return ButtonTable.Records[static_cast<size_t>(button)].restState; }
   static bool VoicePlaying() { return sound::ChannelPlaying(sound::VoiceChannel); }

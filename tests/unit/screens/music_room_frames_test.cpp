@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/voi_decoder.h"
 #include "tests/unit/support/golden_image.h"
+#include "tests/unit/sound/sound_test_support.h"
 #include "tests/unit/support/headless_run.h"
 
 namespace lume::screens::test {
@@ -28,19 +28,6 @@ constexpr lume::testing::GoldenTolerance TextTolerance{32, 8};
 constexpr int PlayTick = 61;
 constexpr int LeaveTick = 121;
 constexpr int ShotTick = 100;
-
-// The samples of the track file as the stream plays them.
-std::vector<int16_t> DecodedTrack(const std::string& path) {
-  sound::WaveImage image;
-  const int32_t length = sound::DecodeVoiToWave(path, 2, image);
-  if (length <= sound::WaveImageHeaderBytes) return {};
-  std::vector<int16_t> samples(static_cast<size_t>(length - sound::WaveImageHeaderBytes) / 2);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const uint8_t* b = image.bytes.get() + sound::WaveImageHeaderBytes + 2 * i;
-    samples[i] = static_cast<int16_t>(b[0] | b[1] << 8);
-  }
-  return samples;
-}
 
 // One run serves both checks: ctest runs every test in a process of its own, side by side.
 TEST(MusicRoomFramesTest, TheSampleRoomShowsThePlayingTrackAndPlaysItAtFullVolumeThoughTheMusicIsSetLow) {
@@ -68,7 +55,7 @@ TEST(MusicRoomFramesTest, TheSampleRoomShowsThePlayingTrackAndPlaysItAtFullVolum
 
   std::optional<std::vector<int16_t>> audio = game.Audio();
   ASSERT_TRUE(audio) << "no recording of 16-bit stereo 44100 Hz samples";
-  const std::vector<int16_t> track = DecodedTrack((game.Folder() / "bgm" / "bgm03.voi").string());
+  const std::vector<int16_t> track = sound::testing::DecodedVoi((game.Folder() / "bgm" / "bgm03.voi").string());
   ASSERT_FALSE(track.empty());
   ASSERT_GT(*std::max_element(track.begin(), track.end()), 8000) << "the track should be loud enough to tell";
   // Started in the step of PlayTick, the track is heard from the next tick, sample for sample as

@@ -11,6 +11,7 @@
 #include "save/save.h"
 #include "screens/screens.h"
 #include "script/colour_settings.h"
+#include "tests/unit/screens/dispatcher_steps.h"
 #include "tests/unit/script/scene_fixture.h"
 #include "tests/unit/support/golden_image.h"
 #include "tests/unit/support/headless_run.h"
@@ -44,18 +45,7 @@ class ReplayFramesTest : public SceneTest {
     SceneTest::TearDown();
   }
 
-  // One logic step with the pointer at (x, y), the left button released there when `release`;
-  // none while the wait of a transition counts down.
-  void Tick(int32_t x, int32_t y, bool release = false) {
-    const int32_t wait = core::Ticks.WaitCountdown.load();
-    if (wait > 0) core::Ticks.WaitCountdown = wait - 1;
-    if (core::Ticks.WaitCountdown.load() != 0) return;
-    core::Input.CursorX = x;
-    core::Input.CursorY = y;
-    core::Input.LeftReleased = release ? 1 : 0;
-    app::ModeDispatcher();
-    core::Input.LeftReleased = 0;
-  }
+  void Tick(int32_t x, int32_t y, bool release = false) { screens::testing::DispatcherStep(x, y, release); }
   void Click(int32_t x, int32_t y) {
     Tick(x, y);
     Tick(x, y, true);

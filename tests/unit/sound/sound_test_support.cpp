@@ -11,6 +11,7 @@
 #include "save/save.h"
 #include "sound/riff_wave.h"
 #include "sound/sound.h"
+#include "sound/voi_decoder.h"
 
 namespace lume::sound::testing {
 
@@ -32,6 +33,13 @@ std::vector<uint8_t> ToBytes(const std::vector<int16_t>& samples) {
     bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(sample) >> 8));
   }
   return bytes;
+}
+
+std::vector<int16_t> DecodedVoi(const std::string& path) {
+  WaveImage image;
+  const int32_t length = DecodeVoiToWave(path, 2, image);
+  if (length <= WaveImageHeaderBytes) return {};
+  return ToSamples(std::vector<uint8_t>(image.bytes.get() + WaveImageHeaderBytes, image.bytes.get() + length));
 }
 
 std::vector<int16_t> ToSamples(const std::vector<uint8_t>& bytes) {

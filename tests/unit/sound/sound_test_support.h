@@ -24,6 +24,10 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> ToBytes(const std::vector<int16_t>& samples);
 std::vector<int16_t> ToSamples(const std::vector<uint8_t>& bytes);
 
+// The 16-bit stereo samples of a ".voi" file as the game plays them; empty when it cannot be
+// decoded.
+std::vector<int16_t> DecodedVoi(const std::string& path);
+
 // A stereo sine of `frames` frames at `amplitude`, 441 Hz (100 samples a period).
 std::vector<int16_t> Sine(uint32_t frames, int16_t amplitude);
 

@@ -12,25 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "sound/voi_decoder.h"
+#include "tests/unit/sound/sound_test_support.h"
 #include "tests/unit/support/headless_run.h"
 
 namespace lume::video {
 namespace {
 
 using lume::testing::HeadlessGame;
-
-std::vector<int16_t> DecodedTrack(const std::string& path) {
-  sound::WaveImage image;
-  const int32_t length = sound::DecodeVoiToWave(path, 2, image);
-  if (length <= sound::WaveImageHeaderBytes) return {};
-  std::vector<int16_t> samples(static_cast<size_t>(length - sound::WaveImageHeaderBytes) / 2);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const uint8_t* b = image.bytes.get() + sound::WaveImageHeaderBytes + 2 * i;
-    samples[i] = static_cast<int16_t>(b[0] | b[1] << 8);
-  }
-  return samples;
-}
 
 struct TraceLine {
   int tick;
@@ -91,7 +79,7 @@ TEST(MovieRunTest, TheMusicPlaysOnAndTheGameStandsStillWhileThePlayerRuns) {
 
   std::optional<std::vector<int16_t>> audio = game.Audio();
   ASSERT_TRUE(audio);
-  const std::vector<int16_t> track = DecodedTrack((game.Folder() / "bgm" / "bgm01.voi").string());
+  const std::vector<int16_t> track = sound::testing::DecodedVoi((game.Folder() / "bgm" / "bgm01.voi").string());
   std::vector<int16_t> heard;
   for (int tick = music->tick + 1; tick <= exit->tick; ++tick) {
     const std::span<const int16_t> samples = lume::testing::SamplesOfTick(*audio, tick);

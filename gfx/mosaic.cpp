@@ -32,6 +32,38 @@ void MakeMixTable(MosaicArea& area, int32_t weight, const int64_t colour[3]) {
 constexpr int ReciprocalShift = 40;
 uint64_t Reciprocal(uint32_t count) { return (uint64_t{1} << ReciprocalShift) / count + 1; }
 
+// One block of a band: its columns' sums added up, averaged and mixed, written over its columns
+// of the stretch row.
+inline void MixBlock(const MosaicArea& area, const uint16_t* columnSums, int64_t blockColumns, uint64_t factor,
+                     uint8_t* out) {
+  uint32_t sum[3] = {0, 0, 0};
+  for (int64_t c = 0; c < blockColumns; ++c) {
+    for (int k = 0; k < 3; ++k) sum[k] += columnSums[c * 3 + k];
+  }
+  uint32_t pixel = 0;
+  for (int k = 0; k < 3; ++k) pixel |= uint32_t{area.mixed[k][(sum[k] * factor) >> ReciprocalShift]} << (8 * k);
+  // Four bytes a pixel: the fourth lands on the next pixel (or the row's spare byte), which is
+  // written after it.
+  for (int64_t c = 0; c < blockColumns; ++c, out += 3) std::memcpy(out, &pixel, sizeof pixel);
+}
+
+// The mixed stretch row from its column sums. `Block` is the block size when known at compile
+// time (the small sizes every mosaic passes through, whose loops then unroll), else 0.
+template <int64_t Block>
+void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
+                uint64_t wholeBlock, uint8_t* mixedRow) {
+  const int64_t block = Block != 0 ? Block : area.block;
+  int64_t blockLeft = 0;
+  for (; blockLeft + block <= columns; blockLeft += block) {
+    MixBlock(area, columnSums + blockLeft * 3, block, wholeBlock, mixedRow + blockLeft * 3);
+  }
+  if (blockLeft < columns) {
+    const int64_t rest = columns - blockLeft;
+    MixBlock(area, columnSums + blockLeft * 3, rest, Reciprocal(static_cast<uint32_t>(rowsInBand * rest)),
+             mixedRow + blockLeft * 3);
+  }
+}
+
 // Blocks of up to 256 rows: a band of block rows is summed column by column in 16-bit lanes
 // (at most 256 * 255 per column), a stretch of whole blocks at a time; each block then adds
 // up its columns and the stretch of the target row is built once and copied to every row.
@@ -39,7 +71,7 @@ void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
   constexpr int64_t MaxStretch = 1024;
   const int64_t stretch = std::max<int64_t>(MaxStretch / area.block, 1) * area.block;
   uint16_t columnSums[MaxStretch * 3];
-  uint8_t mixedRow[MaxStretch * 3];
+  uint8_t mixedRow[MaxStretch * 3 + 1];
   for (int64_t bandTop = 0; bandTop < area.height; bandTop += area.block) {
     const int32_t rowsInBand = static_cast<int32_t>(std::min<int64_t>(area.block, area.height - bandTop));
     const uint64_t wholeBlock = Reciprocal(static_cast<uint32_t>(rowsInBand * area.block));
@@ -52,22 +84,15 @@ void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
       for (int32_t r = 1; r < rowsInBand; ++r, in -= source.stride) {
         for (int64_t i = 0; i < bytes; ++i) columnSums[i] = static_cast<uint16_t>(columnSums[i] + in[i]);
       }
-      for (int64_t blockLeft = 0; blockLeft < columns; blockLeft += area.block) {
-        const int64_t blockColumns = std::min<int64_t>(area.block, columns - blockLeft);
-        const uint64_t factor =
-            blockColumns == area.block ? wholeBlock : Reciprocal(static_cast<uint32_t>(rowsInBand * blockColumns));
-        uint32_t sum[3] = {0, 0, 0};
-        for (int64_t c = blockLeft; c < blockLeft + blockColumns; ++c) {
-          for (int k = 0; k < 3; ++k) sum[k] += columnSums[c * 3 + k];
-        }
-        uint8_t mixed[3];
-        for (int k = 0; k < 3; ++k) mixed[k] = area.mixed[k][(sum[k] * factor) >> ReciprocalShift];
-        uint8_t* out = mixedRow + blockLeft * 3;
-        for (int64_t c = 0; c < blockColumns; ++c, out += 3) {
-          out[0] = mixed[0];
-          out[1] = mixed[1];
-          out[2] = mixed[2];
-        }
+      switch (area.block) {
+        case 2: MixStretch<2>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 3: MixStretch<3>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 4: MixStretch<4>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 5: MixStretch<5>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 6: MixStretch<6>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 7: MixStretch<7>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 8: MixStretch<8>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        default: MixStretch<0>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
       }
       uint8_t* out = target.Row(static_cast<int32_t>(bandTop)) + left * 3;
       for (int32_t r = 0; r < rowsInBand; ++r, out -= target.stride) std::memcpy(out, mixedRow, static_cast<size_t>(bytes));

@@ -173,10 +173,10 @@ TEST(BlitReference, CrossFadeAndFillMatchTheFormulas) {
 
 TEST(BlitReference, MosaicMatchesTheFormula) {
   std::mt19937 random(31);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 56; ++round) {
     const int width = 1 + static_cast<int>(random() % 1200), height = 1 + static_cast<int>(random() % 40);
-    const int blocks[] = {1, 2, 3, 7, 16, 255, 256, 257, 300, 1100};
-    const int block = blocks[round % 10];
+    const int blocks[] = {1, 2, 3, 4, 5, 6, 7, 8, 16, 255, 256, 257, 300, 1100};
+    const int block = blocks[round % 14];
     const int weights[] = {0, 1, 128, 255, 256, 300, -7};
     const int weight = weights[random() % 7];
     const int w = random() % 4 == 0 ? 0 : 1 + static_cast<int>(random() % width);

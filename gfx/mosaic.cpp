@@ -47,8 +47,8 @@ inline void MixBlock(const MosaicArea& area, const uint16_t* columnSums, int64_t
   for (int64_t c = 0; c < blockColumns; ++c, out += 3) std::memcpy(out, &pixel, sizeof pixel);
 }
 
-// The mixed stretch row from its column sums. `Block` is the block size when known at compile
-// time (the small sizes every mosaic passes through, whose loops then unroll), else 0.
+// The mixed stretch row from its column sums. `Block` is the block size when it is a constant,
+// one of the small sizes every mosaic passes through, whose loops then unroll; else 0.
 template <int64_t Block>
 void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
                 uint64_t wholeBlock, uint8_t* mixedRow) {

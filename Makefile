@@ -65,8 +65,10 @@ fuzz: deps
 	  fi; \
 	done
 
+# Every benchmark REPETITIONS times (default 5), then each one's median and its ratio to a
+# memcpy of the same bytes; BENCH_FILTER picks benchmarks by a regular expression.
 bench: build
-	$(BUILD)/bin/lume_bench
+	tests/bench/ratios.sh $(BUILD)/bin/lume_bench $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)')
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

@@ -12,16 +12,55 @@ struct MosaicArea {
   int64_t width = 0;
   int64_t height = 0;
   int32_t block = 0;
-  int32_t weight = 0;
-  int64_t colour[3] = {0, 0, 0};  // blue, green, red
+  // Per byte of a pixel (blue, green, red), the mixed value for every average 0..255:
+  // (average * weight + colour * (256 - weight)) / 256 computed as written, so a weight outside
+  // 0..256 (which callers never pass) stores the low byte of the integer result.
+  uint8_t mixed[3][256] = {};
 };
 
-// (average * weight + colour * (256 - weight)) / 256 per byte, computed as written, so a weight
-// outside 0..256 (which callers never pass) stores the low byte of the integer result.
-void MixBlock(const MosaicArea& area, const uint32_t sum[3], uint32_t count, uint8_t mixed[3]) {
+void MakeMixTable(MosaicArea& area, int32_t weight, const int64_t colour[3]) {
   for (int k = 0; k < 3; ++k) {
-    const int64_t average = sum[k] / count;
-    mixed[k] = static_cast<uint8_t>((average * area.weight + area.colour[k] * (256 - static_cast<int64_t>(area.weight))) / 256);
+    for (int64_t average = 0; average < 256; ++average) {
+      area.mixed[k][average] = static_cast<uint8_t>((average * weight + colour[k] * (256 - static_cast<int64_t>(weight))) / 256);
+    }
+  }
+}
+
+// Unsigned division by a fixed count as a multiplication: (sum * Factor(count)) >> 40 equals
+// sum / count whenever sum * count < 2^40, which holds for sums of at most 255 * count with
+// counts up to 65536 (blocks of up to 256 x 256 pixels).
+constexpr int ReciprocalShift = 40;
+uint64_t Reciprocal(uint32_t count) { return (uint64_t{1} << ReciprocalShift) / count + 1; }
+
+// One block of a band: its columns' sums added up, averaged and mixed, written over its columns
+// of the stretch row.
+inline void MixBlock(const MosaicArea& area, const uint16_t* columnSums, int64_t blockColumns, uint64_t factor,
+                     uint8_t* out) {
+  uint32_t sum[3] = {0, 0, 0};
+  for (int64_t c = 0; c < blockColumns; ++c) {
+    for (int k = 0; k < 3; ++k) sum[k] += columnSums[c * 3 + k];
+  }
+  uint32_t pixel = 0;
+  for (int k = 0; k < 3; ++k) pixel |= uint32_t{area.mixed[k][(sum[k] * factor) >> ReciprocalShift]} << (8 * k);
+  // Four bytes a pixel: the fourth lands on the next pixel (or the row's spare byte), which is
+  // written after it.
+  for (int64_t c = 0; c < blockColumns; ++c, out += 3) std::memcpy(out, &pixel, sizeof pixel);
+}
+
+// The mixed stretch row from its column sums. `Block` is the block size when it is a constant,
+// one of the small sizes every mosaic passes through, whose loops then unroll; else 0.
+template <int64_t Block>
+void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
+                uint64_t wholeBlock, uint8_t* mixedRow) {
+  const int64_t block = Block != 0 ? Block : area.block;
+  int64_t blockLeft = 0;
+  for (; blockLeft + block <= columns; blockLeft += block) {
+    MixBlock(area, columnSums + blockLeft * 3, block, wholeBlock, mixedRow + blockLeft * 3);
+  }
+  if (blockLeft < columns) {
+    const int64_t rest = columns - blockLeft;
+    MixBlock(area, columnSums + blockLeft * 3, rest, Reciprocal(static_cast<uint32_t>(rowsInBand * rest)),
+             mixedRow + blockLeft * 3);
   }
 }
 
@@ -32,29 +71,46 @@ void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
   constexpr int64_t MaxStretch = 1024;
   const int64_t stretch = std::max<int64_t>(MaxStretch / area.block, 1) * area.block;
   uint16_t columnSums[MaxStretch * 3];
-  uint8_t mixedRow[MaxStretch * 3];
+  uint8_t mixedRow[MaxStretch * 3 + 1];
   for (int64_t bandTop = 0; bandTop < area.height; bandTop += area.block) {
     const int32_t rowsInBand = static_cast<int32_t>(std::min<int64_t>(area.block, area.height - bandTop));
+    const uint64_t wholeBlock = Reciprocal(static_cast<uint32_t>(rowsInBand * area.block));
     for (int64_t left = 0; left < area.width; left += stretch) {
       const int64_t columns = std::min(stretch, area.width - left);
       const int64_t bytes = columns * 3;
-      std::memset(columnSums, 0, static_cast<size_t>(bytes) * sizeof columnSums[0]);
       const uint8_t* in = source.Row(static_cast<int32_t>(bandTop)) + left * 3;
-      for (int32_t r = 0; r < rowsInBand; ++r, in -= source.stride) {
+      for (int64_t i = 0; i < bytes; ++i) columnSums[i] = in[i];
+      in -= source.stride;
+      for (int32_t r = 1; r < rowsInBand; ++r, in -= source.stride) {
         for (int64_t i = 0; i < bytes; ++i) columnSums[i] = static_cast<uint16_t>(columnSums[i] + in[i]);
       }
-      for (int64_t blockLeft = 0; blockLeft < columns; blockLeft += area.block) {
-        const int64_t blockColumns = std::min<int64_t>(area.block, columns - blockLeft);
-        uint32_t sum[3] = {0, 0, 0};
-        for (int64_t c = blockLeft; c < blockLeft + blockColumns; ++c) {
-          for (int k = 0; k < 3; ++k) sum[k] += columnSums[c * 3 + k];
-        }
-        uint8_t mixed[3];
-        MixBlock(area, sum, static_cast<uint32_t>(rowsInBand * blockColumns), mixed);
-        rows::Fill(mixedRow + blockLeft * 3, static_cast<int32_t>(blockColumns), {mixed[0], mixed[1], mixed[2]});
+      switch (area.block) {
+        case 2: MixStretch<2>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 3: MixStretch<3>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 4: MixStretch<4>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 5: MixStretch<5>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 6: MixStretch<6>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 7: MixStretch<7>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        case 8: MixStretch<8>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        default: MixStretch<0>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
       }
       uint8_t* out = target.Row(static_cast<int32_t>(bandTop)) + left * 3;
       for (int32_t r = 0; r < rowsInBand; ++r, out -= target.stride) std::memcpy(out, mixedRow, static_cast<size_t>(bytes));
+    }
+  }
+}
+
+// Blocks of one pixel with a weight in 0..256: every pixel is its own average, so each row is
+// a blend of the source row with a row of the colour.
+void MosaicSinglePixels(Canvas& target, const Canvas& source, const MosaicArea& area, int32_t weight,
+                        rows::Pixel colour) {
+  constexpr int64_t ChunkPixels = 1024;
+  uint8_t colourRow[ChunkPixels * 3];
+  for (int64_t left = 0; left < area.width; left += ChunkPixels) {
+    const int32_t pixels = static_cast<int32_t>(std::min(ChunkPixels, area.width - left));
+    rows::Fill(colourRow, pixels, colour);
+    for (int32_t y = 0; y < area.height; ++y) {
+      rows::Blend(target.Row(y) + left * 3, colourRow, source.Row(y) + left * 3, pixels * 3, static_cast<uint32_t>(weight));
     }
   }
 }
@@ -72,8 +128,9 @@ void MosaicLargeBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
           for (int k = 0; k < 3; ++k) sum[k] += in[c * 3 + k];
         }
       }
+      const uint32_t count = static_cast<uint32_t>(rowsInBlock) * static_cast<uint32_t>(columns);
       uint8_t mixed[3];
-      MixBlock(area, sum, static_cast<uint32_t>(rowsInBlock) * static_cast<uint32_t>(columns), mixed);
+      for (int k = 0; k < 3; ++k) mixed[k] = area.mixed[k][sum[k] / count];
       uint8_t* out = target.Row(static_cast<int32_t>(blockTop)) + blockLeft * 3;
       for (int32_t r = 0; r < rowsInBlock; ++r, out -= target.stride) rows::Fill(out, columns, {mixed[0], mixed[1], mixed[2]});
     }
@@ -98,11 +155,11 @@ int MosaicTint(Canvas& target, const Canvas& source, int32_t block, int32_t weig
   area.width = width;
   area.height = height;
   area.block = block;
-  area.weight = weight;
-  area.colour[0] = blue;
-  area.colour[1] = green;
-  area.colour[2] = red;
-  if (block <= 256) {
+  const int64_t colour[3] = {blue, green, red};
+  MakeMixTable(area, weight, colour);
+  if (block == 1 && weight >= 0 && weight <= 256) {
+    MosaicSinglePixels(target, source, area, weight, {blue, green, red});
+  } else if (block <= 256) {
     MosaicSmallBlocks(target, source, area);
   } else {
     MosaicLargeBlocks(target, source, area);

@@ -68,19 +68,17 @@ void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
 #if LUME_ROWS_SSE2
   if (!ReadsOwnOutput(dst, src, pixels)) {
     const Pattern keyPattern = MakePattern(key);
-    const Pattern first = MakePattern({0xFF, 0, 0});
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], e[3], isKey[3];
+      __m128i s[3], d[3], isKey[3];
       Load(src + i * 3, s);
-      CompareBytes(s, keyPattern, e);
-      const Share keys = ShareOf(e, first);
-      if (keys == Share::All) continue;
-      if (keys == Share::None) {
+      const uint64_t keys = WholePixels(EqualBytes(s, keyPattern));
+      if (keys == AllBytes) continue;
+      if (keys == 0) {
         Store(dst + i * 3, s);
         continue;
       }
       Load(dst + i * 3, d);
-      PixelMask(e, first, isKey);
+      ByteMasks(keys, isKey);
       for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], s[k]);
       Store(dst + i * 3, d);
     }
@@ -95,7 +93,6 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
   if (!ReadsOwnOutput(dst, src, pixels)) {
     const Pattern keyPattern = MakePattern(key);
     const Pattern markerPattern = MakePattern(tint.marker);
-    const Pattern first = MakePattern({0xFF, 0, 0});
     const uint16_t pull = static_cast<uint16_t>(256 - tint.alpha);
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(tint.alpha));
     const WidePattern pulled = MakeWidePattern(static_cast<uint16_t>(tint.colour.blue * pull),
@@ -103,27 +100,22 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
                                                static_cast<uint16_t>(tint.colour.red * pull));
     const __m128i zero = _mm_setzero_si128();
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], e[3], isKey[3], isMarker[3];
+      __m128i s[3], d[3], isKey[3], isMarker[3];
       Load(src + i * 3, s);
-      CompareBytes(s, keyPattern, e);
-      const Share keys = ShareOf(e, first);
-      if (keys == Share::All) continue;
-      if (keys == Share::Some) {
-        PixelMask(e, first, isKey);
-      } else {
-        isKey[0] = isKey[1] = isKey[2] = zero;
-      }
-      CompareBytes(s, markerPattern, e);
-      const Share markers = ShareOf(e, first);
-      if (keys == Share::None && markers == Share::None) {
+      const uint64_t keys = WholePixels(EqualBytes(s, keyPattern));
+      if (keys == AllBytes) continue;
+      // The key is tested first: a pixel that is both keeps the destination.
+      const uint64_t markers = WholePixels(EqualBytes(s, markerPattern)) & ~keys;
+      if ((keys | markers) == 0) {
         Store(dst + i * 3, s);
         continue;
       }
       Load(dst + i * 3, d);
-      if (markers == Share::None) {
+      ByteMasks(keys, isKey);
+      if (markers == 0) {
         for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], s[k]);
       } else {
-        PixelMask(e, first, isMarker);
+        ByteMasks(markers, isMarker);
         for (int k = 0; k < 3; ++k) {
           __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d[k], zero), keep), pulled.v[2 * k]);
           __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d[k], zero), keep), pulled.v[2 * k + 1]);
@@ -143,22 +135,16 @@ void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uin
 #if LUME_ROWS_SSE2
   if (!ReadsOwnOutput(dst, src, pixels)) {
     const Pattern keyPattern = MakePattern(key);
-    const Pattern first = MakePattern({0xFF, 0, 0});
     const __m128i take = _mm_set1_epi16(static_cast<int16_t>(alpha));
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - alpha));
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
-      __m128i s[3], d[3], e[3], isKey[3];
+      __m128i s[3], d[3], isKey[3];
       Load(src + i * 3, s);
-      CompareBytes(s, keyPattern, e);
-      const Share keys = ShareOf(e, first);
-      if (keys == Share::All) continue;
+      const uint64_t keys = WholePixels(EqualBytes(s, keyPattern));
+      if (keys == AllBytes) continue;
       Load(dst + i * 3, d);
-      if (keys == Share::None) {
-        for (int k = 0; k < 3; ++k) d[k] = Mix(s[k], take, take, d[k], keep, keep);
-      } else {
-        PixelMask(e, first, isKey);
-        for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], Mix(s[k], take, take, d[k], keep, keep));
-      }
+      ByteMasks(keys, isKey);
+      for (int k = 0; k < 3; ++k) d[k] = Select(isKey[k], d[k], Mix(s[k], take, take, d[k], keep, keep));
       Store(dst + i * 3, d);
     }
   }

@@ -1,7 +1,11 @@
 // Vector helpers of the row kernels (local to gfx/): SSE2 on x86-64, where a block of 16
 // pixels is 48 bytes, three vectors, so a colour's byte pattern repeats exactly per block.
+// Which pixels of a block match a colour is worked out on the 48 comparison bits in a
+// general-purpose register and turned back into byte masks through a table, which costs less
+// than shifting the three vectors against each other.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "gfx/pixel_rows.h"
@@ -63,44 +67,49 @@ inline void Store(uint8_t* p, const __m128i v[3]) {
   for (int k = 0; k < 3; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16 * k), v[k]);
 }
 
-// Per byte 0xFF where the byte equals the pattern's byte.
-inline void CompareBytes(const __m128i v[3], const Pattern& colour, __m128i e[3]) {
-  for (int k = 0; k < 3; ++k) e[k] = _mm_cmpeq_epi8(v[k], colour.v[k]);
+// The 48 bytes of a block as the bits of a number, bit i for byte i.
+constexpr uint64_t AllBytes = (uint64_t{1} << 48) - 1;
+
+constexpr uint64_t FirstBytesOfPixels() {
+  uint64_t bits = 0;
+  for (int i = 0; i < 48; i += 3) bits |= uint64_t{1} << i;
+  return bits;
 }
 
-// How many pixels of a block equal the colour, judged from the byte comparison: None and All
-// are exact; Some means the per-pixel mask must be worked out.
-enum class Share { None, All, Some };
-
-inline Share ShareOf(const __m128i e[3], const Pattern& first) {
-  if (_mm_movemask_epi8(_mm_and_si128(e[0], _mm_and_si128(e[1], e[2]))) == 0xFFFF) return Share::All;
-  // A pixel can only match when its first byte does.
-  __m128i starts = _mm_or_si128(_mm_and_si128(e[0], first.v[0]),
-                                _mm_or_si128(_mm_and_si128(e[1], first.v[1]), _mm_and_si128(e[2], first.v[2])));
-  return _mm_movemask_epi8(starts) == 0 ? Share::None : Share::Some;
+// Bit i set where byte i of the block equals the pattern's byte.
+inline uint64_t EqualBytes(const __m128i v[3], const Pattern& colour) {
+  uint64_t bits = 0;
+  for (int k = 0; k < 3; ++k) {
+    bits |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v[k], colour.v[k])))) << (16 * k);
+  }
+  return bits;
 }
 
-// Per byte 0xFF where the whole pixel equals the compared colour, else 0. `first` has 0xFF on
-// the first byte of every pixel.
-inline void PixelMask(const __m128i e[3], const Pattern& first, __m128i out[3]) {
-  const __m128i e0 = e[0], e1 = e[1], e2 = e[2];
-  // On each pixel's first byte: that byte, the next and the one after all matched.
-  __m128i a0 = _mm_and_si128(
-      _mm_and_si128(e0, first.v[0]),
-      _mm_and_si128(_mm_or_si128(_mm_srli_si128(e0, 1), _mm_slli_si128(e1, 15)),
-                    _mm_or_si128(_mm_srli_si128(e0, 2), _mm_slli_si128(e1, 14))));
-  __m128i a1 = _mm_and_si128(
-      _mm_and_si128(e1, first.v[1]),
-      _mm_and_si128(_mm_or_si128(_mm_srli_si128(e1, 1), _mm_slli_si128(e2, 15)),
-                    _mm_or_si128(_mm_srli_si128(e1, 2), _mm_slli_si128(e2, 14))));
-  __m128i a2 = _mm_and_si128(_mm_and_si128(e2, first.v[2]),
-                             _mm_and_si128(_mm_srli_si128(e2, 1), _mm_srli_si128(e2, 2)));
-  // Spread the flag from the first byte over the other two.
-  out[0] = _mm_or_si128(a0, _mm_or_si128(_mm_slli_si128(a0, 1), _mm_slli_si128(a0, 2)));
-  out[1] = _mm_or_si128(_mm_or_si128(a1, _mm_or_si128(_mm_slli_si128(a1, 1), _mm_slli_si128(a1, 2))),
-                        _mm_or_si128(_mm_srli_si128(a0, 15), _mm_srli_si128(a0, 14)));
-  out[2] = _mm_or_si128(_mm_or_si128(a2, _mm_or_si128(_mm_slli_si128(a2, 1), _mm_slli_si128(a2, 2))),
-                        _mm_or_si128(_mm_srli_si128(a1, 15), _mm_srli_si128(a1, 14)));
+// From the equal bytes, the bits of the pixels whose three bytes all match, set on all three.
+inline uint64_t WholePixels(uint64_t equal) {
+  const uint64_t firsts = equal & (equal >> 1) & (equal >> 2) & FirstBytesOfPixels();
+  return firsts | (firsts << 1) | (firsts << 2);
+}
+
+// Eight bytes of 0xFF or 0 from the eight bits of an index.
+constexpr std::array<uint64_t, 256> MakeByteMaskTable() {
+  std::array<uint64_t, 256> table{};
+  for (uint64_t bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) {
+      if (bits & (uint64_t{1} << i)) table[bits] |= uint64_t{0xFF} << (8 * i);
+    }
+  }
+  return table;
+}
+inline constexpr std::array<uint64_t, 256> ByteMaskTable = MakeByteMaskTable();
+
+// The block's bits as per-byte masks, 0xFF where the bit is set.
+inline void ByteMasks(uint64_t bits, __m128i out[3]) {
+  for (int k = 0; k < 3; ++k) {
+    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&ByteMaskTable[(bits >> (16 * k)) & 0xFF]));
+    const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&ByteMaskTable[(bits >> (16 * k + 8)) & 0xFF]));
+    out[k] = _mm_unpacklo_epi64(lo, hi);
+  }
 }
 
 // mask ? yes : no, per byte.

@@ -173,10 +173,10 @@ TEST(BlitReference, CrossFadeAndFillMatchTheFormulas) {
 
 TEST(BlitReference, MosaicMatchesTheFormula) {
   std::mt19937 random(31);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 56; ++round) {
     const int width = 1 + static_cast<int>(random() % 1200), height = 1 + static_cast<int>(random() % 40);
-    const int blocks[] = {1, 2, 3, 7, 16, 255, 256, 257, 300, 1100};
-    const int block = blocks[round % 10];
+    const int blocks[] = {1, 2, 3, 4, 5, 6, 7, 8, 16, 255, 256, 257, 300, 1100};
+    const int block = blocks[round % 14];
     const int weights[] = {0, 1, 128, 255, 256, 300, -7};
     const int weight = weights[random() % 7];
     const int w = random() % 4 == 0 ? 0 : 1 + static_cast<int>(random() % width);
@@ -212,12 +212,14 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
   std::mt19937 random(99);
   const rows::Pixel key{0, 255, 0};
   rows::Tint tint;
-  tint.marker = {0, 127, 0};
   tint.colour = {10, 200, 30};
   for (int round = 0; round < 300; ++round) {
-    const int pixels = static_cast<int>(random() % 100);
+    // A marker equal to the key: the key wins.
+    tint.marker = round % 10 == 0 ? key : rows::Pixel{0, 127, 0};
+    const int pixels = static_cast<int>(random() % 200);
     tint.alpha = random() % 256;
-    const uint32_t alpha = random() % 257;
+    const uint32_t alphas[] = {0, 256, static_cast<uint32_t>(random() % 257)};
+    const uint32_t alpha = alphas[random() % 3];
     std::vector<uint8_t> src(static_cast<size_t>(pixels) * 3 + 1), dst(src.size()), a(src.size()), b(src.size());
     std::vector<uint16_t> weights(src.size());
     std::vector<int16_t> ramp(src.size());
@@ -230,9 +232,15 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
       weights[i] = static_cast<uint16_t>(random() % 257);
       ramp[i] = static_cast<int16_t>(static_cast<int32_t>(random() % 20000) - 10000);
     }
-    // Runs of key and marker pixels, and pixels that match them in two bytes of three.
-    for (int p = 0; p < pixels; ++p) {
-      const uint32_t choice = random() % 6;
+    // Runs of key and marker pixels, and of pixels that match them in two bytes of three, from
+    // single pixels to runs over whole blocks and across their edges.
+    uint32_t choice = 0;
+    const uint32_t longestRun = round % 2 == 0 ? 1 : 40;
+    for (int p = 0, runLeft = 0; p < pixels; ++p, --runLeft) {
+      if (runLeft == 0) {
+        choice = random() % 6;
+        runLeft = 1 + static_cast<int>(random() % longestRun);
+      }
       uint8_t* s = src.data() + p * 3;
       if (choice == 0) s[0] = 0, s[1] = 255, s[2] = 0;
       if (choice == 1) s[0] = 0, s[1] = 127, s[2] = 0;

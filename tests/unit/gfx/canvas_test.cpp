@@ -26,8 +26,8 @@ TEST(CanvasTest, CreateSetsTheLayoutOfTheMemory) {
     EXPECT_EQ(canvas.header.compression, 0u);
     EXPECT_EQ(canvas.header.sizeImage, static_cast<uint32_t>(c.width * c.height * 3));
     // Screen line 0 is the last row in memory.
-    EXPECT_EQ(canvas.Row(0), canvas.bits + static_cast<size_t>(c.height - 1) * c.stride);
-    for (int32_t i = 0; i < c.stride * c.height; ++i) ASSERT_EQ(canvas.bits[i], 0);
+    EXPECT_EQ(canvas.Row(0), canvas.Bits() + static_cast<size_t>(c.height - 1) * c.stride);
+    for (int32_t i = 0; i < c.stride * c.height; ++i) ASSERT_EQ(canvas.Bits()[i], 0);
   }
 }
 
@@ -36,7 +36,7 @@ TEST(CanvasTest, ReleaseKeepsHeaderAndStrideAndTheSetStartsEmpty) {
   canvas.Create(7, 3);
   canvas.Release();
   EXPECT_FALSE(canvas.HoldsPicture());
-  EXPECT_EQ(canvas.bits, nullptr);
+  EXPECT_EQ(canvas.Bits(), nullptr);
   EXPECT_EQ(canvas.Width(), 7);
   EXPECT_EQ(canvas.stride, 24);
 

@@ -50,6 +50,39 @@ TEST(CanvasTest, ReleaseKeepsHeaderAndStrideAndTheSetStartsEmpty) {
   EXPECT_EQ(MainCanvas().Width(), 0);
 }
 
+TEST(CanvasTest, TheChangeCountGrowsWithEveryWayToWriteAndNeverComesBack) {
+  Canvas canvas;
+  uint64_t seen = canvas.Changes();
+  auto grew = [&](const char* what) {
+    EXPECT_GT(canvas.Changes(), seen) << what;
+    seen = canvas.Changes();
+  };
+  ASSERT_EQ(canvas.Create(4, 4), 1);
+  grew("new pixel memory");
+  const Canvas& reader = canvas;
+  (void)reader.Bits();
+  (void)reader.Row(1);
+  EXPECT_EQ(canvas.Changes(), seen) << "reading counts nothing";
+  canvas.Row(1)[0] = 1;
+  grew("a row written");
+  canvas.Bits()[0] = 1;
+  grew("the pixels written");
+  canvas.Release();
+  grew("released");
+
+  Canvas busy;
+  ASSERT_EQ(busy.Create(4, 4), 1);
+  for (int i = 0; i < 100; ++i) busy.Row(0)[0] = static_cast<uint8_t>(i);
+  const uint64_t busyCount = busy.Changes();
+  canvas = std::move(busy);
+  EXPECT_GT(canvas.Changes(), seen) << "another canvas's picture taken";
+  EXPECT_GT(canvas.Changes(), busyCount) << "past the count it came with";
+  Canvas fresh;
+  seen = canvas.Changes();
+  canvas = std::move(fresh);
+  grew("an untouched canvas's picture taken");
+}
+
 // A canvas whose pixel (x, y) holds the given blue value in all three channels.
 Canvas Grey(int32_t width, int32_t height, const std::vector<int>& values) {
   Canvas canvas;

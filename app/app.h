@@ -3,15 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/core.h"
 #include "platform/headless_options.h"
 
 namespace lume::app {
 
-// The frame loop's own state: the `GameMode` its trace last reported.
+// The frame loop's own state: the `GameMode` its trace last reported, and the change count of
+// `MainCanvas` when the display last took its picture (none before the first).
 struct FrameLoopState {
   int32_t TracedGameMode = core::mode::TitleLoad;
+  std::optional<uint64_t> ShownCanvasChanges;
   void reset();
 };
 extern FrameLoopState FrameLoop;

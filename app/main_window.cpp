@@ -14,18 +14,24 @@
 namespace lume::app {
 
 platform::FrameView MainCanvasView() {
-  gfx::Canvas& canvas = gfx::MainCanvas();
-  if (canvas.HoldsPicture()) return platform::FrameView{canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
+  const gfx::Canvas& canvas = gfx::MainCanvas();
+  if (canvas.HoldsPicture()) return platform::FrameView{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.stride};
   // A main picture that failed to load shows as the black surface it is copied onto.
   constexpr int32_t stride = platform::PictureWidth * 3;
   static const std::vector<uint8_t> black(static_cast<size_t>(stride) * platform::PictureHeight, 0);
   return platform::FrameView{black.data(), platform::PictureWidth, platform::PictureHeight, stride};
 }
 
+// A canvas nobody wrote on since the display took it is neither read nor uploaded again; its
+// change count tells, as every write to its pixels adds to it (releasing it too, which turns the
+// view black).
 int PresentMainCanvas() {
   platform::FrameView view = MainCanvasView();
-  platform::DisplayResult result = platform::PresentFrame(view.bits, view.width, view.height, view.stride);
+  const uint64_t changes = gfx::MainCanvas().Changes();
+  const bool changed = FrameLoop.ShownCanvasChanges != changes;
+  platform::DisplayResult result = platform::PresentFrame(view.bits, view.width, view.height, view.stride, changed);
   if (result != platform::DisplayResult::Ok) return static_cast<int>(result);
+  FrameLoop.ShownCanvasChanges = changes;
   core::Shell.HasPresented = 1;
   return 0;
 }

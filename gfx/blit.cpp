@@ -15,7 +15,7 @@ struct CopyArea {
 // when more than one edge is crossed). False when nothing is left to copy.
 bool ClipCopy(const Canvas& source, const Canvas& destination, int32_t sx, int32_t sy, int32_t w, int32_t h,
               int32_t dx, int32_t dy, CopyArea& area) {
-  if (!source.bits || !destination.bits) return false;
+  if (!source.HoldsPicture() || !destination.HoldsPicture()) return false;
   int64_t x = sx, y = sy, width = w, height = h, toX = dx, toY = dy;
   if (width == 0 || height == 0) {
     width = source.Width();

@@ -1,5 +1,6 @@
 #include "gfx/canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -8,9 +9,31 @@
 
 namespace lume::gfx {
 
+Canvas::Canvas(Canvas&& other) noexcept
+    : header(other.header), stride(other.stride), bits_(other.bits_), changes_(other.changes_),
+      memory_(std::move(other.memory_)) {
+  other.bits_ = nullptr;
+  ++other.changes_;
+}
+
+// The count goes on from this canvas's own, past the other's, so that it never comes back to a
+// count this canvas was shown with.
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+  if (this == &other) return *this;
+  header = other.header;
+  stride = other.stride;
+  bits_ = other.bits_;
+  changes_ = std::max(changes_, other.changes_) + 1;
+  memory_ = std::move(other.memory_);
+  other.bits_ = nullptr;
+  ++other.changes_;
+  return *this;
+}
+
 void Canvas::Release() {
   memory_.reset();
-  bits = nullptr;
+  bits_ = nullptr;
+  ++changes_;
 }
 
 int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize) {
@@ -25,7 +48,8 @@ int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t 
   header.height = height;
   header.sizeImage = imageSize;
   stride = rowStride;
-  bits = memory_.get();
+  bits_ = memory_.get();
+  ++changes_;
   return 1;
 }
 

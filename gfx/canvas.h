@@ -24,22 +24,41 @@ struct BitmapInfoHeader {
 };
 
 // Three bytes per pixel (blue, green, red), rows bottom-up, `stride` bytes apart. The row of
-// screen line y (0 = top) starts at bits + (height - 1 - y) * stride.
+// screen line y (0 = top) starts at Bits() + (height - 1 - y) * stride.
+//
+// The canvas counts its changes, so that a picture nobody drew on is not shown again: every way
+// to its pixels that can write them (`Bits()` and `Row()` on a canvas that is not const, new
+// pixel memory, releasing it, taking another canvas's picture) adds to `Changes()`. Readers use
+// the const forms, which count nothing. The count of one canvas object only ever grows.
 class Canvas {
  public:
   BitmapInfoHeader header;
   int32_t stride = 0;
-  uint8_t* bits = nullptr;
+
+  Canvas() = default;
+  Canvas(Canvas&& other) noexcept;
+  Canvas& operator=(Canvas&& other) noexcept;
 
   // True while the canvas holds a picture (its pixel memory exists).
   bool HoldsPicture() const { return memory_ != nullptr; }
   int32_t Width() const { return header.width; }
   int32_t Height() const { return header.height; }
+  // The pixel memory, null while the canvas holds no picture.
+  uint8_t* Bits() {
+    ++changes_;
+    return bits_;
+  }
+  const uint8_t* Bits() const { return bits_; }
   // First byte of screen line y.
-  uint8_t* Row(int32_t y) { return bits + static_cast<size_t>(header.height - 1 - y) * stride; }
-  const uint8_t* Row(int32_t y) const { return bits + static_cast<size_t>(header.height - 1 - y) * stride; }
+  uint8_t* Row(int32_t y) {
+    ++changes_;
+    return bits_ + static_cast<size_t>(header.height - 1 - y) * stride;
+  }
+  const uint8_t* Row(int32_t y) const { return bits_ + static_cast<size_t>(header.height - 1 - y) * stride; }
+  // How many times the pixels may have been written; equal counts mean an unchanged picture.
+  uint64_t Changes() const { return changes_; }
 
-  // Frees the pixel memory. Header and stride keep their values; `bits` becomes null, so a
+  // Frees the pixel memory. Header and stride keep their values; `Bits()` becomes null, so a
   // released canvas is never drawn from.
   void Release();
   // A black picture of width x height with the bitmap row stride. Returns 1, or 0 when the size
@@ -58,6 +77,8 @@ class Canvas {
                 int32_t dw, int32_t dh) const;
 
  private:
+  uint8_t* bits_ = nullptr;
+  uint64_t changes_ = 0;
   std::unique_ptr<uint8_t[]> memory_;
 };
 

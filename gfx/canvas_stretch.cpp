@@ -52,7 +52,7 @@ Axis MakeAxis(int64_t s0, int64_t sn, int64_t d0, int64_t dn, int64_t sourceSize
 
 int Canvas::StretchTo(Canvas& destination, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t dx, int32_t dy,
                       int32_t dw, int32_t dh) const {
-  if (!bits || !destination.bits) return 0;
+  if (!HoldsPicture() || !destination.HoldsPicture()) return 0;
   if (sw == 0 || sh == 0) {
     sx = 0;
     sy = 0;
@@ -71,8 +71,8 @@ int Canvas::StretchTo(Canvas& destination, int32_t sx, int32_t sy, int32_t sw, i
   Canvas copy;
   if (&destination == this) {
     copy.Allocate(Width(), Height(), stride, header.sizeImage);
-    if (!copy.bits) return 0;
-    std::memcpy(copy.bits, bits, static_cast<size_t>(stride) * static_cast<size_t>(Height()));
+    if (!copy.HoldsPicture()) return 0;
+    std::memcpy(copy.Bits(), bits_, static_cast<size_t>(stride) * static_cast<size_t>(Height()));
     source = &copy;
   }
 

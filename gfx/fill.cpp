@@ -9,7 +9,7 @@
 namespace lume::gfx {
 
 int Fill(Canvas& target, uint8_t blue, uint8_t green, uint8_t red, int32_t x, int32_t y, int32_t w, int32_t h) {
-  if (!target.bits) return 0;
+  if (!target.HoldsPicture()) return 0;
   int64_t left = x, top = y, width = w, height = h;
   if (width == 0 || height == 0) {
     width = target.Width();
@@ -24,7 +24,7 @@ int Fill(Canvas& target, uint8_t blue, uint8_t green, uint8_t red, int32_t x, in
 
 int CrossFade(Canvas& target, const Canvas& a, const Canvas& b, int32_t alpha, int32_t x, int32_t y, int32_t w,
               int32_t h) {
-  if (!target.bits || !a.bits || !b.bits) return 0;
+  if (!target.HoldsPicture() || !a.HoldsPicture() || !b.HoldsPicture()) return 0;
   int64_t left = x, top = y, width = w, height = h;
   if (width == 0 || height == 0) {
     width = target.Width();

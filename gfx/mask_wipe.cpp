@@ -51,7 +51,7 @@ int MaskWipeVertical(Canvas& target, const Canvas& a, const Canvas& b, const Can
     Start(state, arg, mask.Height());
     WriteWeights(state, FrameHeight);
     // Per column, the first row from the top whose mask pixel has non-zero blue.
-    if (mask.bits) {
+    if (mask.Bits()) {
       const int32_t columns = std::min(mask.Width(), TransitionEdgeCount);
       bool found[TransitionEdgeCount] = {};
       int32_t remaining = columns;
@@ -113,7 +113,7 @@ int MaskWipeHorizontal(Canvas& target, const Canvas& a, const Canvas& b, const C
     Start(state, arg, mask.Width());
     WriteWeights(state, FrameWidth);
     // Per row from the top, the first column whose mask pixel has non-zero blue.
-    if (mask.bits) {
+    if (mask.Bits()) {
       const int32_t rowCount = std::min(mask.Height(), FrameHeight);
       for (int32_t r = 0; r < rowCount; ++r) {
         for (int32_t x = 0; x < mask.Width(); ++x) {

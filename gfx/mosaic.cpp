@@ -141,7 +141,7 @@ void MosaicLargeBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
 
 int MosaicTint(Canvas& target, const Canvas& source, int32_t block, int32_t weight, uint8_t blue, uint8_t green,
                uint8_t red, int32_t w, int32_t h) {
-  if (!target.bits || !source.bits || !UsableMosaicBlock(block)) return 0;
+  if (!target.HoldsPicture() || !source.HoldsPicture() || !UsableMosaicBlock(block)) return 0;
   int64_t left = 0, top = 0, width = w, height = h;
   if (width == 0 || height == 0) {
     width = target.Width();

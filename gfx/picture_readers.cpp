@@ -27,7 +27,7 @@ int FillCanvas(Canvas& canvas, const platform::Picture24& picture) {
   int32_t stride = static_cast<int32_t>(platform::RowStride(picture.width));
   uint32_t imageSize = static_cast<uint32_t>(picture.width) * static_cast<uint32_t>(picture.height) * 3u;
   if (!canvas.Allocate(picture.width, picture.height, stride, imageSize)) return 0;
-  std::memcpy(canvas.bits, picture.bits.data(), static_cast<size_t>(stride) * static_cast<size_t>(picture.height));
+  std::memcpy(canvas.Bits(), picture.bits.data(), static_cast<size_t>(stride) * static_cast<size_t>(picture.height));
   return 1;
 }
 

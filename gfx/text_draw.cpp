@@ -28,7 +28,7 @@ void BlendGlyph(Canvas& target, int64_t left, int64_t top, const platform::Glyph
 
 void DrawString(Canvas& target, platform::FontHandle font, int32_t cellHeight, int32_t x, int32_t y,
                 std::string_view text, uint32_t colour) {
-  if (font == 0 || !target.bits) return;
+  if (font == 0 || !target.HoldsPicture()) return;
   // Every one-byte character is half a cell wide and every two-byte one a whole cell, as in the
   // fixed-pitch face the game was made for.
   const int32_t halfWidth = cellHeight / 2;

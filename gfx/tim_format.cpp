@@ -91,7 +91,7 @@ TimStatus ReadTim(std::span<const uint8_t> file, Canvas& canvas) {
   KeyTable key = MakeKeyTable(random);
   if (!canvas.Allocate(width, height, stride, static_cast<uint32_t>(pixelBytes))) return TimStatus::NoMemory;
   const uint8_t* source = file.data() + TimHeaderSize;
-  uint8_t* target = canvas.bits;
+  uint8_t* target = canvas.Bits();
   // Block by block of the key's length, so the inner loop is a plain vector subtraction.
   for (size_t block = 0; block < pixelBytes; block += KeySize) {
     size_t count = std::min(KeySize, pixelBytes - block);
@@ -118,7 +118,7 @@ std::vector<uint8_t> WriteTim(const Canvas& canvas, uint32_t seed) {
 
   KeyTable key = MakeKeyTable(random);
   uint8_t* target = file.data() + TimHeaderSize;
-  for (size_t i = 0; i < pixelBytes; ++i) target[i] = static_cast<uint8_t>(canvas.bits[i] + key[i & (KeySize - 1)]);
+  for (size_t i = 0; i < pixelBytes; ++i) target[i] = static_cast<uint8_t>(canvas.Bits()[i] + key[i & (KeySize - 1)]);
   return file;
 }
 

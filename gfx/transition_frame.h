@@ -24,7 +24,7 @@ struct FrameArea {
 };
 
 inline FrameArea DrawableArea(const Canvas& target, const Canvas& a, const Canvas& b) {
-  if (!target.bits || !a.bits || !b.bits) return {};
+  if (!target.HoldsPicture() || !a.HoldsPicture() || !b.HoldsPicture()) return {};
   return {std::min({FrameWidth, target.Width(), a.Width(), b.Width()}),
           std::min({FrameHeight, target.Height(), a.Height(), b.Height()})};
 }

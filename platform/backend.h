@@ -33,7 +33,8 @@ class Backend {
   virtual bool DisplayExists() const = 0;
   virtual DisplayResult TestDisplay() = 0;
   virtual DisplayResult RestoreDisplay() = 0;
-  virtual DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) = 0;
+  virtual DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride, bool changed) = 0;
+  virtual uint64_t UploadedFrames() const = 0;
   virtual void UpdateDisplayBounds() = 0;
   virtual void InvalidateDisplay() = 0;
   virtual bool SetFullScreen(bool on) = 0;

@@ -140,9 +140,10 @@ void ReleaseDisplay() { g_backend->ReleaseDisplay(); }
 bool DisplayExists() { return g_backend->DisplayExists(); }
 DisplayResult TestDisplay() { return g_backend->TestDisplay(); }
 DisplayResult RestoreDisplay() { return g_backend->RestoreDisplay(); }
-DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) {
-  return g_backend->PresentFrame(bits, width, height, stride);
+DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride, bool changed) {
+  return g_backend->PresentFrame(bits, width, height, stride, changed);
 }
+uint64_t UploadedFrames() { return g_backend->UploadedFrames(); }
 void UpdateDisplayBounds() { g_backend->UpdateDisplayBounds(); }
 void InvalidateDisplay() { g_backend->InvalidateDisplay(); }
 bool SetFullScreen(bool on) { return g_backend->SetFullScreen(on); }

@@ -101,9 +101,11 @@ bool DisplayExists();
 DisplayResult TestDisplay();
 DisplayResult RestoreDisplay();
 // Shows a 24-bit picture: `bits` points at bottom-up rows of blue-green-red pixels `stride`
-// bytes apart. A picture identical to the one shown last is not uploaded again unless the
-// window needs repainting.
-DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride);
+// bytes apart. `changed` false says it is the picture given last: it is then not read nor
+// uploaded again, and shown only when the window needs repainting.
+DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride, bool changed);
+// How many pictures the display has taken in (uploaded) since the backend started.
+uint64_t UploadedFrames();
 void UpdateDisplayBounds();
 // Asks for the next presentation to go through even when the picture did not change.
 void InvalidateDisplay();

@@ -36,7 +36,7 @@ std::span<uint8_t> CanvasPixels(int number) {
       canvas.stride != CanvasStride) {
     return {};
   }
-  return {canvas.bits, CanvasBytes};
+  return {canvas.Bits(), CanvasBytes};
 }
 
 // One block: its offset in the file, its size (the size of its table, which the checks below hold

@@ -13,7 +13,7 @@ namespace {
 platform::Picture24 PictureOf(const gfx::Canvas& canvas) {
   platform::Picture24 picture;
   picture.Allocate(canvas.Width(), canvas.Height());
-  std::memcpy(picture.bits.data(), canvas.bits, picture.bits.size());
+  std::memcpy(picture.bits.data(), canvas.Bits(), picture.bits.size());
   return picture;
 }
 

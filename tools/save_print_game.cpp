@@ -119,7 +119,7 @@ std::string CellSlotsJson() {
 std::string CanvasJson(int number) {
   const gfx::Canvas& canvas = gfx::ScreenCanvas(number);
   if (!canvas.HoldsPicture()) return "null";
-  const uint8_t* pixels = canvas.bits;
+  const uint8_t* pixels = canvas.Bits();
   const size_t bytes = static_cast<size_t>(canvas.stride) * static_cast<size_t>(canvas.Height());
   const bool black = std::all_of(pixels, pixels + bytes, [](uint8_t byte) { return byte == 0; });
   return "{\"width\": " + Number(canvas.Width()) + ", \"height\": " + Number(canvas.Height()) +

@@ -137,9 +137,12 @@ class HeadlessBackend final : public Backend {
   bool DisplayExists() const override { return displayExists_; }
   DisplayResult TestDisplay() override { return DisplayResult::Ok; }
   DisplayResult RestoreDisplay() override { return DisplayResult::Ok; }
-  DisplayResult PresentFrame(const uint8_t*, int, int, int) override {
-    return displayExists_ ? DisplayResult::Ok : DisplayResult::Failed;
+  DisplayResult PresentFrame(const uint8_t*, int, int, int, bool changed) override {
+    if (!displayExists_) return DisplayResult::Failed;
+    if (changed) ++uploadedFrames_;
+    return DisplayResult::Ok;
   }
+  uint64_t UploadedFrames() const override { return uploadedFrames_; }
   void UpdateDisplayBounds() override {}
   void InvalidateDisplay() override {}
   bool SetFullScreen(bool on) override {
@@ -289,6 +292,7 @@ class HeadlessBackend final : public Backend {
   Point cursor_;
   bool windowExists_ = false;
   bool displayExists_ = false;
+  uint64_t uploadedFrames_ = 0;
   bool fullScreen_ = false;
 };
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/frame_hash.h"
 #include "platform/message_queue.h"
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
@@ -194,18 +193,17 @@ class SdlBackend final : public Backend {
     return DisplayResult::Ok;
   }
 
-  DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride) override {
+  DisplayResult PresentFrame(const uint8_t* bits, int width, int height, int stride, bool changed) override {
     if (!renderer_ || !texture_) return DisplayResult::Failed;
     if (lost_) return DisplayResult::SurfaceLost;
-    size_t bytes = static_cast<size_t>(stride) * height;
-    uint64_t hash = FrameHash(bits, bytes);
-    bool changed = !uploaded_ || hash != uploadedHash_;
-    // An unchanged picture costs one read of it, not an upload and a present.
+    // A new texture holds nothing yet, whatever the caller knows of its picture.
+    changed = changed || !uploaded_;
+    // An unchanged picture costs nothing: no read, no upload, no present.
     if (!changed && !needsRepaint_ && !ui_.HasOverlay()) return DisplayResult::Ok;
     if (changed) {
       if (!UploadFlipped(bits, width, height, stride)) return DisplayResult::Failed;
       uploaded_ = true;
-      uploadedHash_ = hash;
+      ++uploadedFrames_;
     }
     needsRepaint_ = false;
     if (ui_.HasOverlay()) {
@@ -219,6 +217,8 @@ class SdlBackend final : public Backend {
     SDL_RenderPresent(renderer_);
     return DisplayResult::Ok;
   }
+
+  uint64_t UploadedFrames() const override { return uploadedFrames_; }
 
   void UpdateDisplayBounds() override { needsRepaint_ = true; }
   void InvalidateDisplay() override { needsRepaint_ = true; }
@@ -470,7 +470,7 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool uploaded_ = false;
-  uint64_t uploadedHash_ = 0;
+  uint64_t uploadedFrames_ = 0;
   bool needsRepaint_ = true;
   bool lost_ = false;
   bool focusLossIsOurs_ = false;

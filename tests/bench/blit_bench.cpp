@@ -19,7 +19,7 @@ Canvas Random(uint32_t seed) {
   Canvas canvas;
   canvas.Create(Width, Height);
   std::mt19937 random(seed);
-  for (int32_t i = 0; i < canvas.stride * Height; ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (int32_t i = 0; i < canvas.stride * Height; ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
   return canvas;
 }
 

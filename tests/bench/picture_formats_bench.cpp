@@ -15,14 +15,14 @@ lume::gfx::Canvas RandomCanvas() {
   lume::gfx::Canvas canvas;
   canvas.Create(800, 600);
   std::mt19937 random(1);
-  for (size_t i = 0; i < static_cast<size_t>(canvas.stride) * 600; ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (size_t i = 0; i < static_cast<size_t>(canvas.stride) * 600; ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
   return canvas;
 }
 
 std::vector<uint8_t> BitmapOf(const lume::gfx::Canvas& canvas) {
   lume::platform::Picture24 picture;
   picture.Allocate(canvas.Width(), canvas.Height());
-  std::memcpy(picture.bits.data(), canvas.bits, picture.bits.size());
+  std::memcpy(picture.bits.data(), canvas.Bits(), picture.bits.size());
   return lume::platform::EncodeBitmap(picture);
 }
 
@@ -31,7 +31,7 @@ void BM_LoadTim800x600(benchmark::State& state) {
   lume::gfx::Canvas canvas;
   for (auto _ : state) {
     lume::gfx::ReadTim(file, canvas);
-    benchmark::DoNotOptimize(canvas.bits);
+    benchmark::DoNotOptimize(canvas.Bits());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.size()));
 }
@@ -62,7 +62,7 @@ void LoadTic(benchmark::State& state, uint32_t fileKey) {
   lume::gfx::Canvas canvas;
   for (auto _ : state) {
     lume::gfx::ReadTic(file, lume::gfx::DefaultTicKey, canvas);
-    benchmark::DoNotOptimize(canvas.bits);
+    benchmark::DoNotOptimize(canvas.Bits());
   }
 }
 void BM_LoadTic800x600(benchmark::State& state) { LoadTic(state, lume::gfx::DefaultTicKey); }

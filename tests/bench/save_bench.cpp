@@ -40,7 +40,7 @@ constexpr double TickMilliseconds = 33.0;
 
 void Randomise(gfx::Canvas& canvas, uint32_t seed) {
   std::mt19937 random(seed);
-  for (int32_t i = 0; i < canvas.stride * canvas.Height(); ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (int32_t i = 0; i < canvas.stride * canvas.Height(); ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
 }
 
 Bytes RandomBytes(size_t size, uint32_t seed) {

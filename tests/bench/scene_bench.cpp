@@ -21,7 +21,7 @@ using test::Code;
 
 void Randomise(gfx::Canvas& canvas, uint32_t seed) {
   std::mt19937 random(seed);
-  for (int32_t i = 0; i < canvas.stride * canvas.Height(); ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (int32_t i = 0; i < canvas.stride * canvas.Height(); ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
 }
 
 // A character of 240 x 440: a figure on the green key.

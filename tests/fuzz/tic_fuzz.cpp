@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   lume::gfx::Canvas canvas;
   lume::gfx::TicReadResult result = lume::gfx::ReadTic(file, key, canvas);
-  if (result.ok && (canvas.Width() < 1 || canvas.Height() < 1 || !canvas.bits)) __builtin_trap();
+  if (result.ok && (canvas.Width() < 1 || canvas.Height() < 1 || !canvas.HoldsPicture())) __builtin_trap();
   return 0;
 }

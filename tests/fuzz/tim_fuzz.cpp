@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lume::gfx::ReadTim(file, canvas) != lume::gfx::TimStatus::Ok) return 0;
   lume::gfx::Canvas again;
   if (lume::gfx::ReadTim(lume::gfx::WriteTim(canvas, 12345), again) != lume::gfx::TimStatus::Ok ||
-      std::memcmp(canvas.bits, again.bits, static_cast<size_t>(canvas.stride) * canvas.Height()) != 0) {
+      std::memcmp(canvas.Bits(), again.Bits(), static_cast<size_t>(canvas.stride) * canvas.Height()) != 0) {
     __builtin_trap();
   }
   return 0;

@@ -69,7 +69,7 @@ void FillCanvas(gfx::Canvas& canvas, uint32_t round, size_t first) {
   const size_t words = static_cast<size_t>(canvas.stride) * static_cast<size_t>(canvas.Height()) / 4;
   for (size_t i = 0; i < words; ++i) {
     const int32_t word = Word(round, first + i);
-    std::memcpy(canvas.bits + i * 4, &word, 4);
+    std::memcpy(canvas.Bits() + i * 4, &word, 4);
   }
 }
 

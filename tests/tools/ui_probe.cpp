@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
       }
       DispatchMessage(message);
     }
-    PresentFrame(frame.data(), 800, 600, 2400);
+    PresentFrame(frame.data(), 800, 600, 2400, false);
     SleepMilliseconds(10);
   }
   ShutdownBackend();

@@ -30,7 +30,7 @@ inline gfx::Canvas RandomCanvas(int width, int height, uint32_t seed) {
   gfx::Canvas canvas;
   canvas.Create(width, height);
   std::mt19937 random(seed);
-  for (int32_t i = 0; i < canvas.stride * height; ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (int32_t i = 0; i < canvas.stride * height; ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
   return canvas;
 }
 
@@ -46,7 +46,7 @@ inline gfx::Canvas SolidCanvas(int width, int height, Bgr bgr) {
 inline gfx::Canvas CopyOf(const gfx::Canvas& canvas) {
   gfx::Canvas copy;
   copy.Create(canvas.Width(), canvas.Height());
-  std::memcpy(copy.bits, canvas.bits, static_cast<size_t>(canvas.stride) * canvas.Height());
+  std::memcpy(copy.Bits(), canvas.Bits(), static_cast<size_t>(canvas.stride) * canvas.Height());
   return copy;
 }
 

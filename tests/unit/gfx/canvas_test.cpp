@@ -26,8 +26,8 @@ TEST(CanvasTest, CreateSetsTheLayoutOfTheMemory) {
     EXPECT_EQ(canvas.header.compression, 0u);
     EXPECT_EQ(canvas.header.sizeImage, static_cast<uint32_t>(c.width * c.height * 3));
     // Screen line 0 is the last row in memory.
-    EXPECT_EQ(canvas.Row(0), canvas.bits + static_cast<size_t>(c.height - 1) * c.stride);
-    for (int32_t i = 0; i < c.stride * c.height; ++i) ASSERT_EQ(canvas.bits[i], 0);
+    EXPECT_EQ(canvas.Row(0), canvas.Bits() + static_cast<size_t>(c.height - 1) * c.stride);
+    for (int32_t i = 0; i < c.stride * c.height; ++i) ASSERT_EQ(canvas.Bits()[i], 0);
   }
 }
 
@@ -36,7 +36,7 @@ TEST(CanvasTest, ReleaseKeepsHeaderAndStrideAndTheSetStartsEmpty) {
   canvas.Create(7, 3);
   canvas.Release();
   EXPECT_FALSE(canvas.HoldsPicture());
-  EXPECT_EQ(canvas.bits, nullptr);
+  EXPECT_EQ(canvas.Bits(), nullptr);
   EXPECT_EQ(canvas.Width(), 7);
   EXPECT_EQ(canvas.stride, 24);
 
@@ -48,6 +48,39 @@ TEST(CanvasTest, ReleaseKeepsHeaderAndStrideAndTheSetStartsEmpty) {
   EXPECT_FALSE(LayerCanvas(12).HoldsPicture());
   CreateCanvasSet();
   EXPECT_EQ(MainCanvas().Width(), 0);
+}
+
+TEST(CanvasTest, TheChangeCountGrowsWithEveryWayToWriteAndNeverComesBack) {
+  Canvas canvas;
+  uint64_t seen = canvas.Changes();
+  auto grew = [&](const char* what) {
+    EXPECT_GT(canvas.Changes(), seen) << what;
+    seen = canvas.Changes();
+  };
+  ASSERT_EQ(canvas.Create(4, 4), 1);
+  grew("new pixel memory");
+  const Canvas& reader = canvas;
+  (void)reader.Bits();
+  (void)reader.Row(1);
+  EXPECT_EQ(canvas.Changes(), seen) << "reading counts nothing";
+  canvas.Row(1)[0] = 1;
+  grew("a row written");
+  canvas.Bits()[0] = 1;
+  grew("the pixels written");
+  canvas.Release();
+  grew("released");
+
+  Canvas busy;
+  ASSERT_EQ(busy.Create(4, 4), 1);
+  for (int i = 0; i < 100; ++i) busy.Row(0)[0] = static_cast<uint8_t>(i);
+  const uint64_t busyCount = busy.Changes();
+  canvas = std::move(busy);
+  EXPECT_GT(canvas.Changes(), seen) << "another canvas's picture taken";
+  EXPECT_GT(canvas.Changes(), busyCount) << "past the count it came with";
+  Canvas fresh;
+  seen = canvas.Changes();
+  canvas = std::move(fresh);
+  grew("an untouched canvas's picture taken");
 }
 
 // A canvas whose pixel (x, y) holds the given blue value in all three channels.

@@ -19,7 +19,7 @@ inline void FillRandom(Canvas& canvas, int32_t width, int32_t height, uint32_t s
   canvas.Create(width, height);
   std::mt19937 random(seed);
   size_t bytes = static_cast<size_t>(canvas.stride) * static_cast<size_t>(height);
-  for (size_t i = 0; i < bytes; ++i) canvas.bits[i] = static_cast<uint8_t>(random());
+  for (size_t i = 0; i < bytes; ++i) canvas.Bits()[i] = static_cast<uint8_t>(random());
 }
 
 // A picture with random pixels (padding bytes zero, as decoders leave them).
@@ -62,7 +62,7 @@ inline ::testing::AssertionResult SameCanvas(const Canvas& a, const Canvas& b) {
     return ::testing::AssertionFailure() << "size " << a.Width() << "x" << a.Height() << " vs " << b.Width() << "x"
                                          << b.Height();
   }
-  return SamePixels(a.bits, a.stride, b.bits, b.stride, a.Width(), a.Height());
+  return SamePixels(a.Bits(), a.stride, b.Bits(), b.stride, a.Width(), a.Height());
 }
 
 inline ::testing::AssertionResult SamePicture(const Canvas& canvas, const platform::Picture24& picture,
@@ -71,7 +71,7 @@ inline ::testing::AssertionResult SamePicture(const Canvas& canvas, const platfo
     return ::testing::AssertionFailure() << "size " << canvas.Width() << "x" << canvas.Height() << " vs "
                                          << picture.width << "x" << picture.height;
   }
-  return SamePixels(canvas.bits, canvas.stride, picture.bits.data(), picture.stride, picture.width, picture.height,
+  return SamePixels(canvas.Bits(), canvas.stride, picture.bits.data(), picture.stride, picture.width, picture.height,
                     tolerance);
 }
 

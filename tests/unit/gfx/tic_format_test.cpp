@@ -112,12 +112,12 @@ TEST(TicFormatTest, RefusesGarbageAndTruncatedPicturesAndKeepsTheCanvas) {
     SCOPED_TRACE(c.what);
     Canvas canvas;
     canvas.Create(2, 2);
-    canvas.bits[0] = 77;
+    canvas.Bits()[0] = 77;
     TicReadResult result = ReadTic(c.file, DefaultTicKey, canvas);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.empty());
     EXPECT_EQ(canvas.Width(), 2);
-    EXPECT_EQ(canvas.bits[0], 77);
+    EXPECT_EQ(canvas.Bits()[0], 77);
   }
 }
 

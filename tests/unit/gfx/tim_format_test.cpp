@@ -38,7 +38,7 @@ TEST(TimFormatTest, RoundTripsEveryWidthAndSeed) {
       EXPECT_EQ(loaded.header.sizeImage, static_cast<uint32_t>(height * loaded.stride));
       EXPECT_EQ(loaded.header.bitCount, 24);
       // Every byte, row padding included, comes back.
-      EXPECT_EQ(std::memcmp(loaded.bits, original.bits, static_cast<size_t>(height) * loaded.stride), 0);
+      EXPECT_EQ(std::memcmp(loaded.Bits(), original.Bits(), static_cast<size_t>(height) * loaded.stride), 0);
     }
   }
 }
@@ -51,7 +51,7 @@ TEST(TimFormatTest, WidthOneHasStrideFourWithAPaddingByte) {
   Canvas loaded;
   ASSERT_EQ(ReadTim(file, loaded), TimStatus::Ok);
   EXPECT_EQ(loaded.stride, 4);
-  for (int row = 0; row < 3; ++row) EXPECT_EQ(loaded.bits[row * 4 + 3], original.bits[row * 4 + 3]);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(loaded.Bits()[row * 4 + 3], original.Bits()[row * 4 + 3]);
 }
 
 TEST(TimFormatTest, TwoSeedsGiveDifferentBytesAndTheSameCanvas) {
@@ -97,7 +97,7 @@ TEST(TimFormatTest, ReadsAFileMadeFromTheLayout) {
   EXPECT_EQ(canvas.Width(), 3000);
   EXPECT_EQ(canvas.Height(), 2);
   for (size_t i : {size_t{0}, size_t{4095}, size_t{4096}, size_t{17999}}) {
-    EXPECT_EQ(canvas.bits[i], static_cast<uint8_t>(i * 7)) << i;
+    EXPECT_EQ(canvas.Bits()[i], static_cast<uint8_t>(i * 7)) << i;
   }
 }
 

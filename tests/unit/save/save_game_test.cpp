@@ -177,8 +177,8 @@ TEST_F(SaveGameTest, SlotSevenHoldsEveryBlockAtItsOffset) {
   for (const Text& t : texts) {
     EXPECT_STREQ(reinterpret_cast<const char*>(file.data() + t.offset), t.value.c_str()) << t.what;
   }
-  EXPECT_EQ(std::memcmp(file.data() + 208, gfx::ScreenCanvas(3).bits, 1'440'000), 0) << "the composed scene";
-  EXPECT_EQ(std::memcmp(file.data() + 208 + 1'440'000, gfx::ScreenCanvas(4).bits, 1'440'000), 0) << "the stage";
+  EXPECT_EQ(std::memcmp(file.data() + 208, gfx::ScreenCanvas(3).Bits(), 1'440'000), 0) << "the composed scene";
+  EXPECT_EQ(std::memcmp(file.data() + 208 + 1'440'000, gfx::ScreenCanvas(4).Bits(), 1'440'000), 0) << "the stage";
   EXPECT_EQ(script::History.Table.Cursor, 2) << "the shown entry stays shown";
   EXPECT_TRUE(Boxes().empty());
 }

@@ -37,7 +37,7 @@ label start "config frames"
 
 // True when the two pictures are alike outside the given areas.
 bool AlikeOutside(const gfx::Canvas& a, const gfx::Canvas& b, const std::vector<Area>& areas) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || !a.bits || !b.bits) return false;
+  if (a.Width() != b.Width() || a.Height() != b.Height() || !a.HoldsPicture() || !b.HoldsPicture()) return false;
   for (int y = 0; y < a.Height(); ++y) {
     for (int x = 0; x < a.Width(); ++x) {
       bool inside = false;

@@ -30,7 +30,7 @@ std::optional<platform::Picture24> ReadGolden(const std::string& path) {
 }
 
 platform::FrameView View(const gfx::Canvas& canvas) {
-  return {canvas.bits, canvas.Width(), canvas.Height(), canvas.stride};
+  return {canvas.Bits(), canvas.Width(), canvas.Height(), canvas.stride};
 }
 
 }  // namespace

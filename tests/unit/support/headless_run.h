@@ -145,7 +145,7 @@ class HeadlessGame {
 
 // True when the two canvases have the same size and pixels.
 inline bool SamePixels(const gfx::Canvas& a, const gfx::Canvas& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height() || !a.bits || !b.bits) return false;
+  if (a.Width() != b.Width() || a.Height() != b.Height() || !a.HoldsPicture() || !b.HoldsPicture()) return false;
   for (int y = 0; y < a.Height(); ++y) {
     if (std::memcmp(a.Row(y), b.Row(y), static_cast<size_t>(a.Width()) * 3) != 0) return false;
   }

@@ -37,6 +37,10 @@ bool InitialiseGameState() {
   core::SetGameRandomSeed(platform::SeedTime());
   gfx::CreateCanvasSet();
   gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
+  // The title picture is on the screen while the rest starts up. The frame loop shows the canvas
+  // again at its first step, so this changes when the window shows it, not what it shows.
+  platform::FrameView title = MainCanvasView();
+  platform::PresentFrame(title.bits, title.width, title.height, title.stride);
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(platform::PictureWidth, platform::PictureHeight);
   core::Ticks.TimerId = 1;

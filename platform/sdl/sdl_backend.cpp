@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "platform/sdl/ticker.h"
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <unistd.h>
 #include "platform/single_instance.h"
 
 namespace lume::platform {
@@ -26,14 +28,24 @@ namespace {
 class SdlBackend final : public Backend {
  public:
   SdlBackend()
-      : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_, MenuBarRow()}; }) {}
+      : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_, MenuBarRow()}; }) {
+    // With no session bus to be found, the bus library would start one for the video start-up
+    // (a dbus-launch process, which costs the window tens of milliseconds) only to reach a bus
+    // with no input method or screen saver on it. The address is set before any thread of ours
+    // runs and taken away once the display is open, so programs we start see the environment
+    // as it was.
+    busDisabled_ = !SessionBusReachable() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0) == 0;
+  }
 
   CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
     if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
     // Termination signals are ours (platform/shutdown_signals.h), not SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (busDisabled_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    busDisabled_ = false;
+    if (!opened) {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
       return CreateWindowResult::Failed;
     }
@@ -337,6 +349,14 @@ class SdlBackend final : public Backend {
     return true;
   }
 
+  // A session bus is named in the environment or listens at its usual place in the user's
+  // runtime folder.
+  static bool SessionBusReachable() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+  }
+
   // The menu bar's row above the picture. Full screen lays the client area over the whole
   // screen, which leaves the menu bar outside it: the row is then not shown.
   int MenuBarRow() const { return ui_.HasMenuBar() && !IsFullScreen() ? SdlUi::MenuBarHeight : 0; }
@@ -470,6 +490,7 @@ class SdlBackend final : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool uploaded_ = false;
+  bool busDisabled_ = false;  // DBUS_SESSION_BUS_ADDRESS is ours until the display is open
   uint64_t uploadedHash_ = 0;
   bool needsRepaint_ = true;
   bool lost_ = false;

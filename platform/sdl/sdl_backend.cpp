@@ -340,10 +340,12 @@ class SdlBackend final : public Backend {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-    size_t rowBytes = static_cast<size_t>(width) * 3;
     for (int y = 0; y < height; ++y) {
-      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                  bits + static_cast<size_t>(height - 1 - y) * stride, rowBytes);
+      const uint8_t* source = bits + static_cast<size_t>(height - 1 - y) * stride;
+      uint32_t* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+      for (int x = 0; x < width; ++x, source += 3) {
+        target[x] = 0xFF000000u | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
+      }
     }
     SDL_UnlockTexture(texture_);
     return true;
@@ -365,7 +367,9 @@ class SdlBackend final : public Backend {
   void SetLogicalSize() { SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_ + MenuBarRow()); }
 
   bool CreateTexture() {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
+    // The window's own 32-bit layout: the renderer then copies the frame to the window as it is,
+    // where a 24-bit texture went through SDL's slow conversion of three-byte pixels.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
     if (!texture_) LogError(std::string("lume: cannot create the frame texture: ") + SDL_GetError());
     uploaded_ = false;

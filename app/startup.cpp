@@ -32,11 +32,16 @@ bool SetProgramFolder(const CommandLine& commandLine) {
   return true;
 }
 
-// False when the program cannot go on (no font for its text).
-bool InitialiseGameState() {
+// False when the program cannot go on (no font for its text). `titlePicture` is "sys\main.tic",
+// read ahead while the window opened.
+bool InitialiseGameState(gfx::TicReadAhead& titlePicture) {
   core::SetGameRandomSeed(platform::SeedTime());
   gfx::CreateCanvasSet();
-  gfx::LoadFile(gfx::MainCanvas(), "sys\\main.tic");
+  titlePicture.LoadInto(gfx::MainCanvas());
+  // The title picture is on the screen while the rest starts up. The frame loop shows the canvas
+  // again at its first step, so this changes when the window shows it, not what it shows.
+  platform::FrameView title = MainCanvasView();
+  platform::PresentFrame(title.bits, title.width, title.height, title.stride, true);
   gfx::LoadFile(gfx::PartsCanvas(), "sys\\ad_flame.TIM");
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(platform::PictureWidth, platform::PictureHeight);
   core::Ticks.TimerId = 1;
@@ -112,6 +117,9 @@ int RunProgram(const CommandLine& given) {
     return 1;
   }
   core::Shell.DebugMode = DebugMarkerPresent() ? 1 : 0;
+  // The title picture is decoded while the window and the display are made; it is still put on
+  // its canvas in its place in the start-up order.
+  gfx::TicReadAhead titlePicture("sys\\main.tic");
 
   platform::WindowLayout layout;
   layout.title = "ORCHID LUME";
@@ -136,7 +144,7 @@ int RunProgram(const CommandLine& given) {
                                 [] { return core::Ticks.TickPending.load(std::memory_order_relaxed) != 0; })) {
     platform::LogError("lume: cannot write the recording " + commandLine.recordFile);
   }
-  if (!InitialiseGameState()) {
+  if (!InitialiseGameState(titlePicture)) {
     platform::StopRecording();
     ShutDown();
     platform::ShutdownBackend();

@@ -5,6 +5,7 @@
 #include "gfx/picture_load.h"
 #include "gfx/scramble_random.h"
 #include "gfx/tic_format.h"
+#include "gfx/tic_read_ahead.h"
 #include "gfx/tim_format.h"
 #include "gfx/blit.h"
 #include "gfx/transition.h"

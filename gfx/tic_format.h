@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/canvas.h"
+#include "platform/picture_decode.h"
 
 namespace lume::gfx {
 
@@ -48,6 +49,15 @@ struct TicReadResult {
 // Reads a whole `.tic` file into `canvas`, descrambled with `key` or, when that gives no known
 // picture header, with a key recovered from the file. The canvas changes only on success.
 TicReadResult ReadTic(std::span<const uint8_t> file, uint32_t key, Canvas& canvas);
+
+struct TicPicture {
+  platform::Picture24 picture;
+  uint32_t key = 0;  // the key that descrambled the file
+};
+
+// The picture of a whole `.tic` file, found as `ReadTic` finds it, without a canvas: nothing
+// when no key gives a picture.
+std::optional<TicPicture> DecodeTic(std::span<const uint8_t> file, uint32_t key);
 
 // The key that descrambles the file to a picture that decodes, if there is one.
 std::optional<uint32_t> FindTicKey(std::span<const uint8_t> file, uint32_t preferredKey);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "platform/sdl/ticker.h"
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <unistd.h>
 #include "platform/single_instance.h"
 
 namespace lume::platform {
@@ -25,14 +27,24 @@ namespace {
 class SdlBackend final : public Backend {
  public:
   SdlBackend()
-      : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_, MenuBarRow()}; }) {}
+      : ui_([this] { return SdlView{window_, renderer_, texture_, frameWidth_, frameHeight_, MenuBarRow()}; }) {
+    // With no session bus to be found, the bus library would start one for the video start-up
+    // (a dbus-launch process, which costs the window tens of milliseconds) only to reach a bus
+    // with no input method or screen saver on it. The address is set before any thread of ours
+    // runs and taken away once the display is open, so programs we start see the environment
+    // as it was.
+    busDisabled_ = !SessionBusReachable() && setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0) == 0;
+  }
 
   CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) override {
     SingleInstance::Claim claim = instance_.Acquire(instanceKey);
     if (claim == SingleInstance::Claim::OtherRaised) return CreateWindowResult::OtherInstanceRaised;
     // Termination signals are ours (platform/shutdown_signals.h), not SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (busDisabled_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    busDisabled_ = false;
+    if (!opened) {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
       return CreateWindowResult::Failed;
     }
@@ -328,13 +340,23 @@ class SdlBackend final : public Backend {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-    size_t rowBytes = static_cast<size_t>(width) * 3;
     for (int y = 0; y < height; ++y) {
-      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
-                  bits + static_cast<size_t>(height - 1 - y) * stride, rowBytes);
+      const uint8_t* source = bits + static_cast<size_t>(height - 1 - y) * stride;
+      uint32_t* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+      for (int x = 0; x < width; ++x, source += 3) {
+        target[x] = 0xFF000000u | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
+      }
     }
     SDL_UnlockTexture(texture_);
     return true;
+  }
+
+  // A session bus is named in the environment or listens at its usual place in the user's
+  // runtime folder.
+  static bool SessionBusReachable() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
   }
 
   // The menu bar's row above the picture. Full screen lays the client area over the whole
@@ -345,7 +367,9 @@ class SdlBackend final : public Backend {
   void SetLogicalSize() { SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_ + MenuBarRow()); }
 
   bool CreateTexture() {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
+    // The window's own 32-bit layout: the renderer then copies the frame to the window as it is,
+    // where a 24-bit texture went through SDL's slow conversion of three-byte pixels.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
                                  frameHeight_);
     if (!texture_) LogError(std::string("lume: cannot create the frame texture: ") + SDL_GetError());
     uploaded_ = false;
@@ -471,6 +495,7 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   bool uploaded_ = false;
   uint64_t uploadedFrames_ = 0;
+  bool busDisabled_ = false;  // DBUS_SESSION_BUS_ADDRESS is ours until the display is open
   bool needsRepaint_ = true;
   bool lost_ = false;
   bool focusLossIsOurs_ = false;

@@ -124,5 +124,40 @@ TEST_F(PictureLoadTest, ARecoveredTicKeyIsKeptForTheRun) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A picture read ahead loads as `LoadFile` would at the moment it is taken: the same canvas,
+// key and box, also when the key in use changed while the thread worked.
+TEST_F(PictureLoadTest, AReadAheadLoadsAsLoadFileDoesWhenTaken) {
+  WriteGameFile("sys/main.tic", tic_);
+  WriteGameFile("other.tic", WriteTic(bitmap_, 0x00ABCDEF));
+  WriteGameFile("noise.tic", std::vector<uint8_t>(500, 0x77));
+  struct Case {
+    const char* name;
+    uint32_t keyAtTaking;
+  };
+  for (const Case& c : {Case{"sys\\main.tic", DefaultTicKey}, Case{"sys\\main.tic", 0x00123456},
+                        Case{"other.tic", DefaultTicKey}, Case{"noise.tic", DefaultTicKey},
+                        Case{"missing.tic", DefaultTicKey}}) {
+    TicKey.reset();
+    TicReadAhead ahead(c.name);
+    TicKey.Key = c.keyAtTaking;
+    Canvas read;
+    OldPicture(read);
+    int readResult = ahead.LoadInto(read);
+    uint32_t readKey = TicKey.Key;
+
+    TicKey.Key = c.keyAtTaking;
+    Canvas loaded;
+    OldPicture(loaded);
+    EXPECT_EQ(readResult, LoadFile(loaded, c.name)) << c.name;
+    EXPECT_TRUE(SameCanvas(read, loaded)) << c.name;
+    EXPECT_EQ(readKey, TicKey.Key) << c.name;
+  }
+  // The two failures show their box once from each way of loading.
+  std::vector<std::string> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  EXPECT_EQ(boxes[0], boxes[1]);
+  EXPECT_EQ(boxes[2], boxes[3]);
+}
+
 }  // namespace
 }  // namespace lume::gfx

@@ -84,12 +84,16 @@ platform::MenuBarMenu DebugMenuBar() {
   return menu;
 }
 
-void ShutDown() {
-  gfx::DestroyCanvasSet();
+void StopTicks() {
   if (core::Ticks.TimerId != 0) {
     platform::StopTicker(core::Ticks.TimerId);
     core::Ticks.TimerId = 0;
   }
+}
+
+void ShutDown() {
+  gfx::DestroyCanvasSet();
+  StopTicks();
   sound::ShutdownMusicStream();
 }
 
@@ -151,6 +155,9 @@ int RunProgram(const CommandLine& given) {
     return 1;
   }
   int exitCode = RunMessageLoop();
+  // The game has ended: no tick counts after its last step, so the recording's last tick and the
+  // state file's tick counter agree.
+  StopTicks();
   platform::StopRecording();
   gfx::DeleteFonts();
   if (exitCode < 0) {

@@ -32,13 +32,7 @@ again:
 
 TEST(KeywordFramesTest, TheSampleKeywordListShowsTheChosenKeywordsWrappedDescription) {
   lume::testing::HeadlessGame game;
-  ASSERT_TRUE(game.Build("keyword-frames"));
-  ASSERT_TRUE(game.WritePackage("title/title", "  End\n"));
-  ASSERT_TRUE(game.WritePackage("game/game", GameScript));
-  // Text speed 3: the page shows whole at once.
-  save::ConfigTable config{};
-  config[0] = 3;
-  ASSERT_TRUE(game.WriteConfig(config));
+  ASSERT_TRUE(game.BuildWithStory("keyword-frames", GameScript));
   // New game at tick 6; the page waits; the keyword button (708, 463) at tick 22; the third
   // keyword (the sample's long description) at tick 28, the pointer away at tick 31; leave at
   // tick 35, the pointer away again at tick 38.

@@ -39,13 +39,7 @@ label start "the fair"
 
 TEST(SlotMachineFramesTest, TheSampleMachineSpinsOverTheSceneAndGivesItBackWithTheResult) {
   lume::testing::HeadlessGame game;
-  ASSERT_TRUE(game.Build("slot-machine-frames"));
-  ASSERT_TRUE(game.WritePackage("title/title", "  End\n"));
-  ASSERT_TRUE(game.WritePackage("game/game", GameScript));
-  // Text speed 3: the page shows whole at once.
-  save::ConfigTable config{};
-  config[0] = 3;
-  ASSERT_TRUE(game.WriteConfig(config));
+  ASSERT_TRUE(game.BuildWithStory("slot-machine-frames", GameScript));
   // New game at tick 6; the page is turned at tick 14 and the machine starts at 17; reel 0 stops
   // at tick 21 and the pointer moves onto reel 1's button; stop-all at tick 41 ends the game in
   // that step.

@@ -55,6 +55,17 @@ class HeadlessGame {
     return ::testing::AssertionSuccess();
   }
 
+  // The sample game whose title script only ends, so that New game plays `story` as the game
+  // package, with text speed 3 (a page shows whole at once).
+  ::testing::AssertionResult BuildWithStory(const std::string& name, const std::string& story) {
+    if (::testing::AssertionResult built = Build(name); !built) return built;
+    if (::testing::AssertionResult title = WritePackage("title/title", "  End\n"); !title) return title;
+    if (::testing::AssertionResult game = WritePackage("game/game", story); !game) return game;
+    save::ConfigTable config{};
+    config[0] = 3;
+    return WriteConfig(config);
+  }
+
   ::testing::AssertionResult WriteConfig(const save::ConfigTable& config) {
     return WriteFile("data/sys/sys.dat", save::WriteConfigTable(config));
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/picture_decode.h"
 
@@ -30,6 +30,8 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
   return *this;
 }
 
+void Canvas::FreeMemory::operator()(uint8_t* memory) const { std::free(memory); }
+
 void Canvas::Release() {
   memory_.reset();
   bits_ = nullptr;
@@ -39,9 +41,11 @@ void Canvas::Release() {
 int Canvas::Allocate(int32_t width, int32_t height, int32_t rowStride, uint32_t imageSize) {
   if (width <= 0 || height <= 0 || rowStride <= 0) return 0;
   size_t bytes = static_cast<size_t>(rowStride) * static_cast<size_t>(height);
-  std::unique_ptr<uint8_t[]> memory(new (std::nothrow) uint8_t[bytes]);
+  // A new canvas is black. calloc hands out fresh pages already zero, so a canvas that is
+  // never drawn on whole (most of the screen canvases until a transition uses them) costs no
+  // resident memory for its untouched rows.
+  std::unique_ptr<uint8_t, FreeMemory> memory(static_cast<uint8_t*>(std::calloc(bytes, 1)));
   if (!memory) return 0;
-  std::memset(memory.get(), 0, bytes);
   memory_ = std::move(memory);
   header = BitmapInfoHeader{};
   header.width = width;

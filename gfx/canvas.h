@@ -79,7 +79,11 @@ class Canvas {
  private:
   uint8_t* bits_ = nullptr;
   uint64_t changes_ = 0;
-  std::unique_ptr<uint8_t[]> memory_;
+  // Zeroed by the allocator: fresh pages need no clearing and take no memory until drawn on.
+  struct FreeMemory {
+    void operator()(uint8_t* memory) const;
+  };
+  std::unique_ptr<uint8_t, FreeMemory> memory_;
 };
 
 inline constexpr int ScreenCanvasCount = 8;

@@ -128,8 +128,9 @@ BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, Bo
 
 // ---- ticker ---------------------------------------------------------------------------------
 
-// A periodic callback on a thread of its own (or on virtual time, headless). The callback
-// must only touch atomic words.
+// A periodic callback, fired on the main thread for every period that elapsed, late ones at
+// once after the thread was held (or on virtual time, headless). The callback must only touch
+// atomic words, as other threads read what it counts.
 using TickCallback = void (*)(uint32_t timerId);
 uint32_t StartTicker(int periodMilliseconds, TickCallback callback);
 void StopTicker(uint32_t timerId);

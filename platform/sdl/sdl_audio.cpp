@@ -33,7 +33,9 @@ class SdlAudioDevice final : public AudioDevice {
     wanted.freq = static_cast<int>(MixerRate);
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
-    wanted.samples = 1024;
+    // 46 ms a period: short enough for an effect to start with its picture (a tick is 33 ms),
+    // long enough that the mixing thread wakes about twenty times a second, not forty.
+    wanted.samples = 2048;
     wanted.callback = &SdlAudioDevice::Callback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};

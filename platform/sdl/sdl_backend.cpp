@@ -1,5 +1,5 @@
 // The SDL2 backend: a real window, presentation through an SDL renderer, message boxes, and the
-// ticker thread. SDL events are translated into the window messages the game expects.
+// tick timer. SDL events are translated into the window messages the game expects.
 #include <SDL.h>
 
 #include <atomic>
@@ -109,23 +109,32 @@ class SdlBackend final : public Backend {
     needsRepaint_ = true;
   }
 
-  // The ticker and the sound run on threads of their own; the hidden window has nothing to say.
+  // The sound runs on a thread of its own and the ticks go on falling due while the program
+  // runs; the hidden window has nothing to say.
   void AwaitProgram(const std::function<bool()>& ended) override {
-    while (!ended()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!ended()) {
+      ticker_.Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 
   void PumpEvents(bool block) override {
     MessageQueue& queue = Queue();
     size_t before = queue.messages.size();
+    ticker_.Service();
     if (instance_.RaiseRequested() && window_) {
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
     }
+    // One pump reads the display's connection once; polling event by event would read it again
+    // for every event and once more to find the queue empty.
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Translate(event);
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(event);
     if (auto command = ui_.TakeListWindowCommand()) Post(MessageKind::ListWindowCommand, command->first, command->second);
     while (block && queue.messages.size() == before && !queue.quitPosted && window_ && !ShutdownSignalled()) {
       if (SDL_WaitEventTimeout(&event, 100)) Translate(event);
+      ticker_.Service();
       if (instance_.RaiseRequested()) {
         SDL_RestoreWindow(window_);
         SDL_RaiseWindow(window_);
@@ -133,18 +142,24 @@ class SdlBackend final : public Backend {
     }
   }
 
-  // Sleeps for the loop's turn; then, while the loop has nothing to do (no message, no tick
-  // waiting for its step), goes on sleeping until the display, the ticker or a second copy
-  // has something for it, instead of waking every few milliseconds to find nothing.
+  // Sleeps for the loop's turn. While the loop has nothing to do (no message, no tick waiting
+  // for its step) it sleeps instead until the display, the ticker or a second copy has
+  // something for it: one wake-up a tick rather than one for the turn's sleep and another to
+  // find nothing. The turn's sleep only spaces out work the loop has, so skipping it when there
+  // is none changes no step.
   void Sleep(int milliseconds) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    if (!idleTest_ || !window_) return;
-    ticker_.ClearSignal();
-    if (!idleTest_() || !Queue().messages.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (!SleepUntilWork()) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
+
+  bool SleepUntilWork() {
+    if (!idleTest_ || !window_) return false;
+    ticker_.Service();
+    if (!idleTest_() || !Queue().messages.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
     int displayFd = DisplayFd();
-    if (displayFd < 0 || XEventsQueued(display_, QueuedAlready) > 0) return;
-    pollfd fds[3] = {{displayFd, POLLIN, 0}, {ticker_.SignalFd(), POLLIN, 0}, {instance_.ListenFd(), POLLIN, 0}};
+    if (displayFd < 0 || XEventsQueued(display_, QueuedAlready) > 0) return false;
+    pollfd fds[3] = {{displayFd, POLLIN, 0}, {ticker_.Fd(), POLLIN, 0}, {instance_.ListenFd(), POLLIN, 0}};
     ::poll(fds, instance_.ListenFd() >= 0 ? 3 : 2, 250);
+    return true;
   }
 
   void SetIdleTest(bool (*test)()) override { idleTest_ = test; }

@@ -1,48 +1,51 @@
 #include "platform/sdl/ticker.h"
 
-#include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
-
-#include <chrono>
 
 namespace lume::platform {
 
-Ticker::Ticker() : signalFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+Ticker::Ticker() : timerFd_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
 
 Ticker::~Ticker() {
-  Stop();
-  if (signalFd_ >= 0) ::close(signalFd_);
+  if (timerFd_ >= 0) ::close(timerFd_);
 }
 
 void Ticker::Start(int periodMilliseconds, TickCallback callback, uint32_t id) {
   Stop();
-  running_ = true;
-  thread_ = std::thread([this, periodMilliseconds, callback, id] {
-    // Drift-free: each tick is due one period after the previous one was due.
-    auto period = std::chrono::milliseconds(periodMilliseconds);
-    auto due = std::chrono::steady_clock::now() + period;
-    const uint64_t one = 1;
-    while (running_.load(std::memory_order_relaxed)) {
-      std::this_thread::sleep_until(due);
-      if (!running_.load(std::memory_order_relaxed)) break;
-      sequence_.fetch_add(1, std::memory_order_acq_rel);
-      fired_.fetch_add(1, std::memory_order_acq_rel);
-      callback(id);
-      sequence_.fetch_add(1, std::memory_order_acq_rel);
-      if (signalFd_ >= 0) [[maybe_unused]] ssize_t written = ::write(signalFd_, &one, sizeof one);
-      due += period;
-    }
-  });
+  callback_ = callback;
+  id_ = id;
+  // Drift-free: the kernel keeps each tick due one period after the previous one was due.
+  const long nanoseconds = static_cast<long>(periodMilliseconds) * 1000000L;
+  itimerspec period{};
+  period.it_interval = {nanoseconds / 1000000000L, nanoseconds % 1000000000L};
+  period.it_value = period.it_interval;
+  if (timerFd_ < 0 || ::timerfd_settime(timerFd_, 0, &period, nullptr) != 0) {
+    LogError("lume: cannot start the tick timer");
+    callback_ = nullptr;
+  }
 }
 
 void Ticker::Stop() {
-  running_ = false;
-  if (thread_.joinable()) thread_.join();
+  if (timerFd_ >= 0) {
+    itimerspec disarmed{};
+    ::timerfd_settime(timerFd_, 0, &disarmed, nullptr);
+    uint64_t dropped = 0;
+    [[maybe_unused]] ssize_t got = ::read(timerFd_, &dropped, sizeof dropped);
+  }
+  callback_ = nullptr;
 }
 
-void Ticker::ClearSignal() {
-  uint64_t count = 0;
-  if (signalFd_ >= 0) [[maybe_unused]] ssize_t got = ::read(signalFd_, &count, sizeof count);
+void Ticker::Service() {
+  if (!callback_) return;
+  uint64_t due = 0;
+  if (::read(timerFd_, &due, sizeof due) != static_cast<ssize_t>(sizeof due)) return;
+  for (uint64_t i = 0; i < due; ++i) {
+    sequence_.fetch_add(1, std::memory_order_acq_rel);
+    fired_.fetch_add(1, std::memory_order_acq_rel);
+    callback_(id_);
+    sequence_.fetch_add(1, std::memory_order_acq_rel);
+  }
 }
 
 }  // namespace lume::platform

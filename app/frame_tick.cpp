@@ -5,9 +5,10 @@
 namespace lume::app {
 namespace {
 
+// Only a count above 0 falls: a negative one stays where it is rather than running on down.
 void CountDown(std::atomic<int32_t>& countdown) {
   int32_t value = countdown.load(std::memory_order_relaxed);
-  if (value != 0) countdown.store(value - 1, std::memory_order_relaxed);
+  if (value > 0) countdown.store(value - 1, std::memory_order_relaxed);
 }
 
 }  // namespace

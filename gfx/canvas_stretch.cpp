@@ -2,6 +2,10 @@
 // rectangle n wide covers the source interval [i * sn / dn, (i + 1) * sn / dn); measured in
 // units of 1 / dn source pixels, its overlap with each source pixel is a whole number, so the
 // weights are exact integers and the result is the same on every machine.
+//
+// A negative width or height is a rectangle that extends left of (or above) its corner, as the
+// platform's scaled copy takes it: (x, w) with w < 0 covers x + w .. x - 1. When the source and
+// the destination extents of an axis differ in sign, the picture is mirrored along that axis.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -29,12 +33,21 @@ struct Axis {
 
 Axis MakeAxis(int64_t s0, int64_t sn, int64_t d0, int64_t dn, int64_t sourceSize, int64_t destinationSize) {
   Axis axis;
+  bool mirrored = (sn < 0) != (dn < 0);
+  if (sn < 0) {
+    s0 += sn;
+    sn = -sn;
+  }
+  if (dn < 0) {
+    d0 += dn;
+    dn = -dn;
+  }
   int64_t first = std::max<int64_t>(d0, 0);
   int64_t end = std::min<int64_t>(d0 + dn, destinationSize);
   axis.first = static_cast<int32_t>(first);
   for (int64_t d = first; d < end; ++d) {
     axis.start.push_back(axis.taps.size());
-    int64_t i = d - d0;
+    int64_t i = mirrored ? d0 + dn - 1 - d : d - d0;
     int64_t low = i * sn;
     int64_t high = (i + 1) * sn;
     int64_t kFirst = std::max<int64_t>(low / dn, -s0);
@@ -59,10 +72,8 @@ int Canvas::StretchTo(Canvas& destination, int32_t sx, int32_t sy, int32_t sw, i
     sw = Width();
     sh = Height();
   }
-  if (sw < 0 || sh < 0 || dw <= 0 || dh <= 0 || sw > MaxStretchSide || sh > MaxStretchSide ||
-      dw > MaxStretchSide || dh > MaxStretchSide) {
-    return 0;
-  }
+  auto fits = [](int32_t side) { return side != 0 && side >= -MaxStretchSide && side <= MaxStretchSide; };
+  if (!fits(sw) || !fits(sh) || !fits(dw) || !fits(dh)) return 0;
   Axis columns = MakeAxis(sx, sw, dx, dw, Width(), destination.Width());
   Axis rows = MakeAxis(sy, sh, dy, dh, Height(), destination.Height());
 

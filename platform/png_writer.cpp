@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/output_file.h"
+
 namespace lume::platform {
 
 bool WritePng(const std::string& path, const FrameView& frame) {
   if (!frame.bits || frame.width <= 0 || frame.height <= 0) return false;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenOutputFile(path);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

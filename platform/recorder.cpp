@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/output_file.h"
 
 namespace lume::platform {
 namespace {
@@ -41,7 +42,7 @@ void RecordCursor(uint32_t tick) {
 
 bool StartRecording(const std::string& path, bool (*tickPending)()) {
   g_recorder = RecorderState{};
-  g_recorder.file = std::fopen(path.c_str(), "w");
+  g_recorder.file = OpenOutputFile(path);
   if (!g_recorder.file) return false;
   g_recorder.tickPending = tickPending;
   std::fputs("# recorded by lume --record; replay with lume --headless --events FILE GAME_DIR\n", g_recorder.file);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/output_file.h"
 #include "platform/trace_sink.h"
 
 namespace lume::platform {
@@ -13,7 +14,7 @@ std::FILE* g_traceFile = nullptr;
 }
 
 bool OpenTrace(const std::string& path) {
-  g_traceFile = std::fopen(path.c_str(), "wb");
+  g_traceFile = OpenOutputFile(path);
   return g_traceFile != nullptr;
 }
 

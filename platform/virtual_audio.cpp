@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/platform.h"
 
 namespace lume::platform {
@@ -46,7 +47,7 @@ bool VirtualAudioDevice::Create() {
   created_ = true;
   ticks_ = 0;
   if (!outputPath_.empty() && !output_) {
-    output_ = std::fopen(outputPath_.c_str(), "wb");
+    output_ = OpenOutputFile(outputPath_);
     if (!output_) {
       LogError("lume: cannot write the audio file " + outputPath_);
     } else {

@@ -11,7 +11,7 @@ inline constexpr int LineBufferCount = 12;
 inline constexpr int LineBufferSize = 512;
 inline constexpr int SpeakerBufferSize = 64;
 inline constexpr int LinesPerPage = 3;
-inline constexpr int VoiceNameSize = 64;
+inline constexpr int VoiceNameSize = 260;
 
 // Where the window stands on `MainCanvas`, and where its text goes.
 inline constexpr int32_t WindowX = 25;

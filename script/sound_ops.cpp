@@ -46,7 +46,7 @@ void PlayVoice(const Operands& ops) {
   Interpreter.RememberedSpeaker = speaker;
   sound::ApplyConfigVolumes(save::System.ConfigValues, speaker);
   std::string name(ops.text[0]);
-  // A name longer than the history keeps is cut to fit.
+  // A name longer than the record is cut to fit; the history keeps its first 63 bytes.
   MessageWindow.VoiceName.fill(0);
   std::memcpy(MessageWindow.VoiceName.data(), name.data(), std::min(name.size(), MessageWindow.VoiceName.size() - 1));
   sound::SetVoiceCharacter(save::System.ConfigValues, speaker);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "sound/sound.h"
+#include "sound/sound_file_errors.h"
 #include "sound/sound_objects.h"
 #include "sound/voi_decoder.h"
 
@@ -61,7 +62,10 @@ int LoadSlot(int channel, const std::string& name) {
   if (core::EndsWithIgnoringCase(path, "wav")) return device.LoadWaveFile(channel, path);
   if (core::EndsWithIgnoringCase(path, "voi")) {
     WaveImage image;
-    if (DecodeVoiToWave(path, 2, image) == -1) return 0;
+    if (DecodeVoiToWave(path, 2, image) == -1) {
+      ReportUnplayableSound(path, image.failure);
+      return 0;
+    }
     return device.LoadWaveImage(channel, std::span<const uint8_t>(image.bytes.get(), static_cast<size_t>(image.length)));
   }
   core::ErrorBox(path, "サウンドファイルは.wavと.voiのみです");
@@ -140,6 +144,7 @@ void PlayChannel(int channel, const std::string& name, int32_t mode) {
   if (channel == MusicChannel) {
     MusicStream& stream = TheMusicStream();
     stream.OpenTrack(path);
+    if (!stream.OpenFailure().empty()) ReportUnplayableSound(path, stream.OpenFailure());
     stream.SetStreamVolume(Sound.ChannelVolume[MusicChannel]);
     stream.PlayTrack(mode);
     return;

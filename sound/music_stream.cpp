@@ -4,6 +4,7 @@
 
 #include "platform/read_stream.h"
 #include "sound/sound_device.h"
+#include "sound/sound_file_errors.h"
 
 namespace lume::sound {
 
@@ -47,6 +48,7 @@ void MusicStream::Acknowledge(uint32_t sequence) {
 }
 
 int MusicStream::OpenTrack(const std::string& path) {
+  openFailure_.clear();
   if (!Usable()) return -1;
   // End the current track: stop the buffer at once, let the worker settle, then the decoder
   // and the file are the main thread's.
@@ -56,11 +58,15 @@ int MusicStream::OpenTrack(const std::string& path) {
   CloseDecoder();
 
   std::FILE* file = platform::OpenReadStream(path);
-  if (!file) return -1;
+  if (!file) {
+    openFailure_ = "cannot be opened";
+    return -1;
+  }
   name_ = path;
   // The decoder is handed the file from its first byte; it finds the stream behind the prefix.
-  if (ov_open(file, &decoder_, nullptr, 0) < 0) {
+  if (int opened = ov_open(file, &decoder_, nullptr, 0); opened < 0) {
     platform::CloseReadStream(file);
+    openFailure_ = VorbisErrorText(opened);
     return 0;
   }
   bytesSinceOpen_ = 0;

@@ -36,6 +36,9 @@ class MusicStream {
   int InitStream(platform::AudioDevice* device);
   // Ends the current track and opens `path` (not yet playing): 0, or -1 when it cannot be opened.
   int OpenTrack(const std::string& path);
+  // Why the last `OpenTrack` left no track to play (the file cannot be opened, or the decoder
+  // refuses it); empty when it opened one, or when there is no stream to play on.
+  const std::string& OpenFailure() const { return openFailure_; }
   void PlayTrack(int32_t loop);
   void PauseTrack();
   void ResumeTrack();
@@ -83,6 +86,9 @@ class MusicStream {
   std::string name_;
   int32_t countdown_ = 0;
   uint32_t bytesSinceOpen_ = 0;
+
+  // The main thread's alone.
+  std::string openFailure_;
 };
 
 }  // namespace lume::sound

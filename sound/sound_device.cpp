@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "sound/riff_wave.h"
+#include "sound/sound_file_errors.h"
 
 namespace lume::sound {
 namespace {
@@ -24,6 +25,15 @@ void DeviceBox(const char* text) {
 }
 
 constexpr uint32_t SpeakersStereoWide = 0x00140004;
+
+// The system let a WAVE file without the chunks it needs fail without a word. A file that the
+// player hears nothing of is a file that cannot be loaded: it gets the box of a file that cannot
+// be opened, and the reason goes to the log and the trace. A memory image is the decoder's own
+// output and stays as it was.
+void RefuseDamagedWave(const std::string& path, const WaveReadResult& wave) {
+  ReportUnplayableSound(path, wave.reason);
+  core::FileLoadErrorBox(path);
+}
 
 }  // namespace
 
@@ -91,7 +101,10 @@ int SoundDevice::LoadWaveImage(int slot, std::span<const uint8_t> image) {
 
 int SoundDevice::Load(int slot, std::span<const uint8_t> bytes, Source source, const std::string& path) {
   WaveReadResult wave = ReadWave(bytes);
-  if (wave.error == WaveReadError::NotRiffWave || wave.error == WaveReadError::NoFormat) return 0;
+  if (wave.error == WaveReadError::NotRiffWave || wave.error == WaveReadError::NoFormat) {
+    if (source == Source::File) RefuseDamagedWave(path, wave);
+    return 0;
+  }
   format_ = wave.format;
   if (format_.formatTag != platform::WaveFormatPcm) {
     if (source == Source::File) {
@@ -101,7 +114,10 @@ int SoundDevice::Load(int slot, std::span<const uint8_t> bytes, Source source, c
     }
     return 0;
   }
-  if (wave.error != WaveReadError::None) return 0;
+  if (wave.error != WaveReadError::None) {
+    if (source == Source::File) RefuseDamagedWave(path, wave);
+    return 0;
+  }
 
   size_t index = static_cast<size_t>(slot);
   slotData_[index].emplace(wave.data.begin(), wave.data.end());

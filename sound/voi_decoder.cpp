@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/read_stream.h"
+#include "sound/sound_file_errors.h"
 #include "sound/voi_file.h"
 
 namespace lume::sound {
@@ -41,11 +42,13 @@ int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image)
   image = WaveImage{};
   if (wordSize != 1 && wordSize != 2) {
     platform::WriteStandardError("word is error");
+    image.failure = "sample word size is neither 1 nor 2";
     return -1;
   }
   std::FILE* file = platform::OpenReadStream(path);
   if (!file) {
     platform::WriteStandardError("Open Error : " + path);
+    image.failure = "cannot be opened";
     return -1;
   }
   // A file shorter than the prefix leaves the missing bytes zero.
@@ -56,15 +59,17 @@ int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image)
   std::fseek(file, static_cast<long>(VoiPrefixBytes) + static_cast<int8_t>(prefix[VoiPadLengthAt]), SEEK_SET);
 
   OggVorbis_File decoder;
-  if (ov_open(file, &decoder, nullptr, 0) < 0) {
+  if (int opened = ov_open(file, &decoder, nullptr, 0); opened < 0) {
     platform::WriteStandardError("Input does not appear to be an Ogg bitstream.\n");
     platform::CloseReadStream(file);
+    image.failure = VorbisErrorText(opened) + " after the prefix";
     return -1;
   }
   vorbis_info* info = ov_info(&decoder, -1);
   if (!info) {
     platform::WriteStandardError("Get Info Error\n");
     ov_clear(&decoder);
+    image.failure = "no stream information";
     return -1;
   }
   double perSecond = static_cast<double>(info->channels * info->rate);
@@ -80,6 +85,7 @@ int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image)
   if (!block) {
     platform::WriteStandardError("malloc Error\n");
     ov_clear(&decoder);
+    image.failure = "no room for the decoded samples";
     return -1;
   }
   image.bytes.reset(block);
@@ -94,6 +100,8 @@ int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image)
       platform::WriteStandardError("Decode Error\n");
       image = WaveImage{};
       ov_clear(&decoder);
+      // Room used up with samples left is the library's own error for a read of no bytes.
+      image.failure = decoded == room ? "more samples than the stream's length says" : VorbisErrorText(static_cast<int>(result));
       return -1;
     }
     decoded += static_cast<int32_t>(result);

@@ -13,13 +13,15 @@ namespace lume::sound {
 struct WaveImage {
   std::unique_ptr<uint8_t[]> bytes;
   int32_t length = 0;
+  // Why the decode failed, in words (empty on success).
+  std::string failure;
 };
 
 inline constexpr int32_t WaveImageHeaderBytes = 46;
 
 // Decodes the `.voi` file at `path` into `image` with samples of `wordSize` bytes (1 or 2).
 // Returns the image length, or -1 after writing the reason to standard error; on failure no
-// image is left.
+// image is left and `image.failure` says why.
 int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image);
 
 }  // namespace lume::sound

@@ -13,6 +13,13 @@ PackageFiles ReadPackageFiles(const std::string& stem) {
   return files;
 }
 
+bool AnyPackageFile(const std::string& stem) {
+  for (const char* extension : script::PackageExtensions) {
+    if (platform::FileExists(stem + extension)) return true;
+  }
+  return false;
+}
+
 bool WritePackageFiles(const std::string& stem, const PackageFiles& files, std::string& failed) {
   for (const char* extension : script::PackageExtensions) {
     if (!platform::WriteWholeFile(stem + extension, files.File(extension))) {

@@ -55,6 +55,12 @@ class Assembler {
     NumberLabels();
     for (size_t i = 0; i < lines_.size() && errors_.size() < MaxErrors; ++i) {
       Line(static_cast<int>(i) + 1, lines_[i], Pass::Encode);
+      // The runtime reads no more code than its table holds: code past it would never run.
+      if (code_.size() > script::CodeSize) {
+        Error(static_cast<int>(i) + 1, 1,
+              "the code grows past the " + std::to_string(script::CodeSize) + " bytes the runtime reads");
+        break;
+      }
     }
     ResolveFixups();
     AsmResult result;
@@ -67,9 +73,12 @@ class Assembler {
   enum class Pass { Declare, Encode };
   static constexpr size_t MaxErrors = 50;
 
+  // Control bytes of the text quoted in a message (a stray zero byte above all, which would end
+  // the line where it is printed) are shown escaped.
   void Error(int line, int column, const std::string& message) {
     if (errors_.size() >= MaxErrors) return;
-    errors_.push_back(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
+    errors_.push_back(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                      EscapeControlBytes(message));
   }
 
   void Line(int line, std::string_view raw, Pass pass) {

@@ -37,6 +37,8 @@ DisResult DisassembleScenario(const PackageFiles& files);
 
 // Reads STEM.sd … STEM.swn (a missing file reads as empty); writes them all.
 PackageFiles ReadPackageFiles(const std::string& stem);
+// Whether any of the five files of STEM exists: a stem with none is no package.
+bool AnyPackageFile(const std::string& stem);
 // False with `failed` set to the file that could not be written.
 bool WritePackageFiles(const std::string& stem, const PackageFiles& files, std::string& failed);
 

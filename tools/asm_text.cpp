@@ -257,4 +257,20 @@ std::vector<Piece> SplitOperands(Piece text) {
 
 std::vector<Piece> SplitTokens(Piece text) { return Split(text, IsBlank); }
 
+std::string EscapeControlBytes(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    constexpr char Hex[] = "0123456789abcdef";
+    out += "\\x";
+    out += Hex[byte >> 4];
+    out += Hex[byte & 15];
+  }
+  return out;
+}
+
 }  // namespace lume::tools

@@ -45,4 +45,7 @@ std::vector<Piece> SplitTokens(Piece text);
 
 Piece Trim(Piece piece);
 
+// `text` with every byte below 0x20 and 0x7f written as \xNN, so that it prints whole on one line.
+std::string EscapeControlBytes(std::string_view text);
+
 }  // namespace lume::tools

@@ -1,7 +1,9 @@
 // `lume-tool voi wrap|unwrap|decode`: Ogg Vorbis files to and from the game's `.voi` files, and
 // `.voi` files to 16-bit WAVE files as the game decodes its voices and effects.
 #include <charconv>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "sound/voi_decoder.h"
@@ -23,14 +25,17 @@ bool ParsePad(const std::vector<std::string>& args, int& pad) {
   return error == std::errc() && end == text.data() + text.size() && pad >= 0 && pad <= 127;
 }
 
+// An Ogg stream starts with the capture pattern of its first page.
+bool IsOggStream(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 4 && std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) == "OggS";
+}
+
 int Wrap(const std::vector<std::string>& args) {
   int pad = 0;
   if (!ParsePad(args, pad)) return UsageError(Usage);
   std::optional<std::vector<uint8_t>> ogg = platform::ReadWholeFile(args[1]);
   if (!ogg) return Failure(args[1], "cannot read");
-  if (ogg->size() < 4 || std::string(ogg->begin(), ogg->begin() + 4) != "OggS") {
-    return Failure(args[1], "not an Ogg stream");
-  }
+  if (!IsOggStream(*ogg)) return Failure(args[1], "not an Ogg stream");
   if (!platform::WriteWholeFile(args[2], sound::WrapVoi(*ogg, pad))) return Failure(args[2], "cannot write");
   return ExitOk;
 }
@@ -42,6 +47,7 @@ int Unwrap(const std::vector<std::string>& args) {
   sound::VoiSplitResult split = sound::SplitVoi(*voi);
   if (!split.ok) return Failure(args[1], split.reason);
   std::span<const uint8_t> ogg(voi->data() + split.streamOffset, voi->size() - split.streamOffset);
+  if (!IsOggStream(ogg)) return Failure(args[1], "no Ogg stream after the prefix");
   if (!platform::WriteWholeFile(args[2], ogg)) return Failure(args[2], "cannot write");
   return ExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <string_view>
 
 namespace lume::platform {
 namespace {
@@ -57,7 +58,10 @@ std::optional<Key> ParseKey(const std::string& word, int32_t& modifiers) {
 
 EventsParseResult ParseEvents(const std::string& text, const std::string& fileName) {
   EventsParseResult result;
-  std::istringstream lines(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the
+  // first line.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text);
   std::string line;
   int lineNumber = 0;
   auto fail = [&](const std::string& reason) {

@@ -26,6 +26,7 @@ TEST_F(FrameTickTest, LateMainThreadRunsOneStepWhileCountdownsFallPerTick) {
   core::Ticks.MessageCountdown = 5;
   core::Ticks.CellCountdowns[0] = 1;
   core::Ticks.CellCountdowns[51] = 9;
+  core::Ticks.CellCountdowns[7] = -2;
   for (int i = 0; i < 4; ++i) FrameTick(7);
   EXPECT_EQ(core::Ticks.TickPending.load(), 1);
   EXPECT_EQ(core::Ticks.TickCounter.load(), 4u);
@@ -33,6 +34,7 @@ TEST_F(FrameTickTest, LateMainThreadRunsOneStepWhileCountdownsFallPerTick) {
   EXPECT_EQ(core::Ticks.MessageCountdown.load(), 1);
   EXPECT_EQ(core::Ticks.CellCountdowns[0].load(), 0);
   EXPECT_EQ(core::Ticks.CellCountdowns[51].load(), 5);
+  EXPECT_EQ(core::Ticks.CellCountdowns[7].load(), -2);  // only a count above 0 falls
 
   core::Shell.GameMode = 7;  // a mode that does nothing, so only the step's own effects show
   EXPECT_EQ(FrameStep(), 0);

@@ -124,6 +124,12 @@ TEST(StretchToTest, AveragesTheCoveredArea) {
       {"source beyond the canvas is left out", 2, 1, {10, 30}, 1, 0, 2, 1, 0, 0, 1, 1, 1, 1, {30}},
       {"source wholly outside draws nothing", 2, 1, {10, 30}, 5, 0, 2, 1, 0, 0, 1, 1, 1, 1, {7}},
       {"part of the source", 3, 3, {0, 0, 0, 0, 50, 60, 0, 70, 80}, 1, 1, 2, 2, 0, 0, 1, 1, 1, 1, {65}},
+      // A negative extent reaches back from its corner; opposite signs mirror the axis.
+      {"negative destination width mirrors", 3, 1, {10, 20, 30}, 0, 0, 3, 1, 3, 0, -3, 1, 3, 1, {30, 20, 10}},
+      {"mirrored while halving", 4, 1, {0, 10, 20, 30}, 0, 0, 4, 1, 2, 0, -2, 1, 2, 1, {25, 5}},
+      {"both widths negative keep the order", 3, 1, {10, 20, 30}, 3, 0, -3, 1, 3, 0, -3, 1, 3, 1, {10, 20, 30}},
+      {"negative source height mirrors rows", 1, 2, {10, 90}, 0, 2, 1, -2, 0, 0, 1, 2, 1, 2, {90, 10}},
+      {"mirrored and clipped", 3, 1, {10, 20, 30}, 0, 0, 3, 1, 2, 0, -3, 1, 3, 1, {20, 10, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,8 +152,7 @@ TEST(StretchToTest, RefusesEmptyCanvasesAndEmptyRectanglesAndCopiesOntoItself) {
   EXPECT_EQ(empty.StretchTo(destination, 0, 0, 0, 0, 0, 0, 8, 8), 0);
   EXPECT_EQ(source.StretchTo(empty, 0, 0, 0, 0, 0, 0, 8, 8), 0);
   EXPECT_EQ(source.StretchTo(destination, 0, 0, 4, 4, 0, 0, 0, 8), 0);
-  EXPECT_EQ(source.StretchTo(destination, 0, 0, 4, 4, 0, 0, 8, -8), 0);
-  EXPECT_EQ(source.StretchTo(destination, 0, 0, -4, 4, 0, 0, 8, 8), 0);
+  EXPECT_EQ(source.StretchTo(destination, 0, 0, 4, 4, 0, 0, -70000, 8), 0);
   EXPECT_EQ(source.StretchTo(destination, 0, 0, 4, 4, -2000000000, 0, 2000000000, 8), 0);
   EXPECT_TRUE(SameCanvas(destination, before));
 

@@ -44,6 +44,16 @@ TEST(EventsFileTest, VerbsBecomeMessagesOnTheirTicks) {
   EXPECT_EQ(parsed.byTick[7][0].message.param2, -1) << "no line selected";
 }
 
+TEST(EventsFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EventsParseResult parsed = ParseEvents("\xEF\xBB\xBF" "1 move 10 20\n2 close\n", "ev.txt");
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_EQ(parsed.byTick[1].size(), 1u);
+  EXPECT_EQ(parsed.byTick[1][0].kind, ScriptedEvent::Kind::MoveCursor);
+  EXPECT_EQ(parsed.byTick[1][0].x, 10);
+  // Only at the very start: elsewhere the mark is no tick.
+  EXPECT_TRUE(ParseEvents("1 close\n\xEF\xBB\xBF" "2 close\n", "ev.txt").error.starts_with("ev.txt:2: the tick must be"));
+}
+
 TEST(EventsFileTest, MalformedLinesNameTheLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"0 close", "ev.txt:1: the tick must be"},

@@ -91,6 +91,18 @@ TEST(ScenarioText, ErrorsNameFileLineAndColumn) {
       {"SlideIn 256, 1, 1", "t.txt:1:9: a byte is 0..255"},
   };
   for (const Case& c : cases) EXPECT_EQ(FirstError(c.text), c.error) << c.text;
+  // A stray zero byte is shown, not taken for the end of the message.
+  EXPECT_EQ(FirstError(std::string_view("Fr\0b 1", 6)), "t.txt:1:1: unknown instruction 'Fr\\x00b'");
+}
+
+TEST(ScenarioText, CodeLargerThanTheRuntimeReadsIsRefused) {
+  // A message of n bytes encodes as n + 7: the code, the number, the text's zero and the end.
+  auto message = [](size_t bytes) { return "Message 1, \"" + std::string(bytes - 7, 'x') + "\""; };
+  AsmResult fits = AssembleScenario(message(script::CodeSize), "t.txt");
+  ASSERT_TRUE(fits.errors.empty()) << fits.errors.front();
+  EXPECT_EQ(fits.files.sd.size(), script::CodeSize);
+  EXPECT_EQ(FirstError("End\n" + message(script::CodeSize)),
+            "t.txt:2:1: the code grows past the 8000000 bytes the runtime reads");
 }
 
 PackageFiles MustAssemble(std::string_view text) {

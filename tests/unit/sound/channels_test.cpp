@@ -169,6 +169,36 @@ TEST_F(ChannelsTest, NamesAndModesAreRecordedBeforeLoadingAndRefusalsShowTheirBo
   EXPECT_NE(boxes[2].find("\"text\":\"SEバッファ3はデータがありません。\",\"caption\":\"SEエラー\""), std::string::npos);
 }
 
+TEST_F(ChannelsTest, UnplayableVoiAndMusicFilesAreReportedWithTheFileAndTheReason) {
+  WriteFile(Path("noise.voi"), std::vector<uint8_t>(500, 0x41));
+  ApplyConfigVolumes(save::System.ConfigValues, 0);  // a speaking character, so the voice loads
+  ::testing::internal::CaptureStderr();
+  PlayChannel(1, "noise.voi", 0);
+  PlayChannel(3, "noise.voi", 0);
+  PlayChannel(0, "noise.voi", 1);
+  PlayChannel(0, "missing.voi", 1);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(ChannelPlaying(0));
+  EXPECT_FALSE(ChannelPlaying(1));
+
+  const std::string refused = "not an Ogg Vorbis stream";
+  const std::string cases[][2] = {{"noise.voi", refused + " after the prefix"},
+                                  {"noise.voi", refused + " after the prefix"},
+                                  {"noise.voi", refused},
+                                  {"missing.voi", "cannot be opened"}};
+  std::vector<std::string> lines = TraceLines("sound");
+  ASSERT_EQ(lines.size(), 4u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string path = Path(cases[i][0]);
+    EXPECT_NE(lines[i].find("\"file\":" + platform::JsonQuote(path) + ",\"error\":\"" + cases[i][1] + "\""),
+              std::string::npos) << lines[i];
+    EXPECT_NE(log.find("lume: cannot play the sound file " + path + ": " + cases[i][1] + "\n"), std::string::npos)
+        << log;
+  }
+  // The music channel shows no box; a voice or effect that cannot be decoded neither.
+  EXPECT_TRUE(TraceLines("messagebox").empty());
+}
+
 TEST_F(ChannelsTest, VoiEffectsDecodeAndOperationsAreTraced) {
   std::vector<uint8_t> ogg = testing::ReadFile(testing::FreedesktopSounds + "bell.oga");
   if (ogg.empty()) GTEST_SKIP() << "sound-theme-freedesktop is not installed";

@@ -148,16 +148,12 @@ TEST_F(SoundDeviceTest, RefusalsShowTheirBoxesAndLeaveTheSlotEmpty) {
   platform::WaveFormat adpcm{2, 1, 22050, 11025, 512, 4, 32};
   const std::vector<uint8_t> notPcm = WriteWave(adpcm, std::vector<uint8_t>(1024, 0), 18);
   WriteFile(Path("adpcm.wav"), notPcm);
-  std::vector<uint8_t> truncated = StereoWave(testing::Sine(100, 1000));
-  truncated.erase(truncated.end() - 10, truncated.end());
-  WriteFile(Path("truncated.wav"), truncated);
 
   ASSERT_EQ(device.LoadWaveFile(2, Path("good.wav")), 1);
   EXPECT_EQ(device.LoadWaveFile(2, Path("adpcm.wav")), 0);
   EXPECT_EQ(device.GetSlotVolume(2), -1);  // freed before the load
   EXPECT_EQ(device.LoadWaveFile(2, Path("missing.wav")), 0);
   EXPECT_EQ(device.LoadWaveImage(2, notPcm), 0);
-  EXPECT_EQ(device.LoadWaveFile(2, Path("truncated.wav")), 0);  // silent
   EXPECT_EQ(device.GetSlotStatus(2), 0u);
   device.PlaySlot(5, PlayOnce, 10000);
   device.ResumeSlot(4, 10000);
@@ -173,6 +169,44 @@ TEST_F(SoundDeviceTest, RefusalsShowTheirBoxesAndLeaveTheSlotEmpty) {
   EXPECT_TRUE(has(boxes[2], "WAVEファイルはPCMフォーマットではありません", "VOI ERROR")) << boxes[2];
   EXPECT_TRUE(has(boxes[3], "SEバッファ3はデータがありません。", "SEエラー")) << boxes[3];
   EXPECT_TRUE(has(boxes[4], "SEバッファ2はデータがありません。", "SEエラー")) << boxes[4];
+}
+
+TEST_F(SoundDeviceTest, DamagedWaveFilesAreRefusedWithTheFileAndTheReason) {
+  std::vector<uint8_t> truncated = StereoWave(testing::Sine(100, 1000));
+  truncated.erase(truncated.end() - 10, truncated.end());
+  std::vector<uint8_t> noData = StereoWave(testing::Sine(100, 1000));
+  noData.resize(20 + 16 + 2);  // the format chunk and two bytes of the next chunk's header
+  struct Case {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"garbage.wav", std::vector<uint8_t>(64, 0x5a), "no RIFF WAVE form"},
+      {"nofmt.wav", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}, "no format chunk"},
+      {"nodata.wav", noData, "no data chunk"},
+      {"truncated.wav", truncated, "data chunk runs past the end of the file"},
+  };
+  std::string expectedLog;
+  for (const Case& c : cases) {
+    WriteFile(Path(c.name), c.bytes);
+    expectedLog += "lume: cannot play the sound file " + Path(c.name) + ": " + c.reason + "\n";
+  }
+  ::testing::internal::CaptureStderr();
+  for (const Case& c : cases) EXPECT_EQ(device.LoadWaveFile(2, Path(c.name)), 0) << c.name;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), expectedLog);
+  EXPECT_EQ(device.GetSlotVolume(2), -1);
+
+  std::vector<std::string> boxes = TraceLines("messagebox");
+  std::vector<std::string> refusals = TraceLines("sound");
+  ASSERT_EQ(boxes.size(), cases.size());
+  ASSERT_EQ(refusals.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_NE(boxes[i].find("\"text\":\"" + Path(cases[i].name) + "\",\"caption\":\"FILE LOAD ERROR\""),
+              std::string::npos) << boxes[i];
+    EXPECT_NE(refusals[i].find("\"file\":\"" + Path(cases[i].name) + "\",\"error\":\"" + cases[i].reason + "\""),
+              std::string::npos) << refusals[i];
+  }
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ TEST_F(SoundInstructionsTest, VoicePlaysAtTheSpeakersVolume) {
     Run(code);
   }
   EXPECT_FALSE(sound::ChannelPlaying(1));
+  // The current voice's name holds 259 bytes; a longer one is cut there.
+  const std::string longName = "voice/" + std::string(200, 'v') + ".voi";
+  for (const std::string& name : {longName, std::string(300, 'w')}) {
+    Code code;
+    code.bytes.reserve(512);
+    code.Op(PlayVoice).Int(10).Str(name).Imm(0).Op(Stop);
+    Run(code);
+    EXPECT_EQ(std::string(MessageWindow.VoiceName.data()), name.substr(0, VoiceNameSize - 1));
+  }
 }
 
 TEST_F(SoundInstructionsTest, EffectsKeepTheirReplayModeAndSkipModeDecidesWhatPlays) {

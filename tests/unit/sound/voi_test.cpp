@@ -124,11 +124,13 @@ TEST_F(VoiTest, FailuresWriteTheirDiagnosticAndLeaveNoImage) {
     std::string path;
     int word;
     std::string diagnostic;
+    std::string failure;
   };
   std::vector<Case> cases = {
-      {Path("noise.voi"), 3, "word is error"},
-      {Path("missing.voi"), 2, "Open Error : " + Path("missing.voi")},
-      {Path("noise.voi"), 2, "Input does not appear to be an Ogg bitstream.\n"},
+      {Path("noise.voi"), 3, "word is error", "sample word size is neither 1 nor 2"},
+      {Path("missing.voi"), 2, "Open Error : " + Path("missing.voi"), "cannot be opened"},
+      {Path("noise.voi"), 2, "Input does not appear to be an Ogg bitstream.\n",
+       "not an Ogg Vorbis stream after the prefix"},
   };
   for (const Case& c : cases) {
     WaveImage image;
@@ -136,6 +138,7 @@ TEST_F(VoiTest, FailuresWriteTheirDiagnosticAndLeaveNoImage) {
     EXPECT_EQ(DecodeVoiToWave(c.path, c.word, image), -1) << c.diagnostic;
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.diagnostic);
     EXPECT_EQ(image.bytes, nullptr);
+    EXPECT_EQ(image.failure, c.failure);
   }
   if (!cut.empty()) {
     WaveImage image;
@@ -144,6 +147,7 @@ TEST_F(VoiTest, FailuresWriteTheirDiagnosticAndLeaveNoImage) {
     // Either the library notices the cut or it ends early; it never writes past the image.
     if (length == -1) {
       EXPECT_EQ(image.bytes, nullptr);
+      EXPECT_FALSE(image.failure.empty());
     } else {
       EXPECT_GE(length, WaveImageHeaderBytes);
     }

@@ -1,16 +1,29 @@
 // Row kernels of the blit and transition primitives (local to gfx/).
 //
 // Every primitive reduces to these loops over one row of three-byte pixels (blue, green, red in
-// memory). Each kernel has a plain scalar form, which states the arithmetic, and a vector form
-// (SSE2 on x86-64) that gives the same bytes; the vector form is used where available and the
-// scalar one for row tails and elsewhere. Tests compare the two on random rows.
+// memory). Each kernel has a plain scalar form, which states the arithmetic, and vector forms
+// (SSE2 on x86-64, and AVX2 for the keyed copies and the blend where the processor has it) that
+// give the same bytes; the widest form the processor runs is used, the narrower ones for what is
+// left of a row, and the scalar one for row tails and elsewhere. Tests run every path on the same
+// rows and compare them with the scalar form.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/picture_size.h"
 
 namespace lume::gfx::rows {
+
+// The instruction sets the kernels use, narrowest first. The widest the processor runs is
+// chosen at the first kernel call; tests and benchmarks may choose a narrower one.
+enum class VectorPath : uint8_t { Scalar, Sse2, Avx2 };
+
+// The paths this build has and this processor runs, narrowest first (Scalar always).
+std::vector<VectorPath> AvailablePaths();
+VectorPath ActivePath();
+// Chooses one of AvailablePaths(); any other is ignored. Not for use while kernels run elsewhere.
+void UsePath(VectorPath path);
 
 // A colour in memory order.
 struct Pixel {

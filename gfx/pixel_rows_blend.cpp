@@ -36,12 +36,18 @@ void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, 
 void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight) {
   int32_t i = 0;
 #if LUME_ROWS_SSE2
-  const __m128i take = _mm_set1_epi16(static_cast<int16_t>(weight));
-  const __m128i rest = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
-  for (; i + 16 <= bytes; i += 16) {
-    __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Mix(vb, take, take, va, rest, rest));
+  const VectorPath path = ActivePath();
+#if LUME_ROWS_AVX2
+  if (path == VectorPath::Avx2) i = avx2::Blend(dst, a, b, bytes, weight);
+#endif
+  if (path != VectorPath::Scalar) {
+    const __m128i take = _mm_set1_epi16(static_cast<int16_t>(weight));
+    const __m128i rest = _mm_set1_epi16(static_cast<int16_t>(256 - weight));
+    for (; i + 16 <= bytes; i += 16) {
+      __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+      __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Mix(vb, take, take, va, rest, rest));
+    }
   }
 #endif
   scalar::Blend(dst + i, a + i, b + i, bytes - i, weight);

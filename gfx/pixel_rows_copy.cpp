@@ -66,7 +66,11 @@ void Copy(uint8_t* dst, const uint8_t* src, int32_t pixels) {
 void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
   int32_t i = 0;
 #if LUME_ROWS_SSE2
-  if (!ReadsOwnOutput(dst, src, pixels)) {
+  const VectorPath path = ActivePath();
+  if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX2
+    if (path == VectorPath::Avx2) i = avx2::CopyKeyed(dst, src, pixels, key);
+#endif
     const Pattern keyPattern = MakePattern(key);
     for (; i + BlockPixels <= pixels; i += BlockPixels) {
       __m128i s[3], d[3], isKey[3];
@@ -90,7 +94,11 @@ void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
 void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint) {
   int32_t i = 0;
 #if LUME_ROWS_SSE2
-  if (!ReadsOwnOutput(dst, src, pixels)) {
+  const VectorPath path = ActivePath();
+  if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX2
+    if (path == VectorPath::Avx2) i = avx2::CopyKeyedTinted(dst, src, pixels, key, tint);
+#endif
     const Pattern keyPattern = MakePattern(key);
     const Pattern markerPattern = MakePattern(tint.marker);
     const uint16_t pull = static_cast<uint16_t>(256 - tint.alpha);
@@ -133,7 +141,11 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
 void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha) {
   int32_t i = 0;
 #if LUME_ROWS_SSE2
-  if (!ReadsOwnOutput(dst, src, pixels)) {
+  const VectorPath path = ActivePath();
+  if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX2
+    if (path == VectorPath::Avx2) i = avx2::BlendKeyed(dst, src, pixels, key, alpha);
+#endif
     const Pattern keyPattern = MakePattern(key);
     const __m128i take = _mm_set1_epi16(static_cast<int16_t>(alpha));
     const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(256 - alpha));

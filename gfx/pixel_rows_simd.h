@@ -13,6 +13,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define LUME_ROWS_SSE2 1
+#if defined(__GNUC__) && defined(__x86_64__)
+// The AVX2 forms are compiled for that instruction set function by function (the rest of the
+// build stays at the baseline) and run only when the processor reports it.
+#define LUME_ROWS_AVX2 1
+#endif
 #endif
 
 namespace lume::gfx::rows::detail {
@@ -130,3 +135,14 @@ inline __m128i Mix(__m128i p, __m128i wpLo, __m128i wpHi, __m128i q, __m128i wqL
 #endif
 
 }  // namespace lume::gfx::rows::detail
+
+#if LUME_ROWS_AVX2
+// The AVX2 forms, in blocks of 32 pixels: each returns how many leading pixels (or bytes, for
+// Blend) it drew, leaving the rest of the row to the narrower forms.
+namespace lume::gfx::rows::avx2 {
+int32_t CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
+int32_t CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
+int32_t BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
+int32_t Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
+}  // namespace lume::gfx::rows::avx2
+#endif

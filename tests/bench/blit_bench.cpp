@@ -3,11 +3,13 @@
 // Compare each time with Composition/Memcpy of the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "gfx/blit.h"
+#include "gfx/pixel_rows.h"
 #include "gfx/transition.h"
 
 namespace lume::gfx {
@@ -64,26 +66,51 @@ void BlitFrame(benchmark::State& state) {
 }
 BENCHMARK(BlitFrame)->Name("Composition/Blit");
 
+// The keyed copies by the widest path the processor runs (path 0) and by each narrower one
+// (1 for SSE2, 2 for scalar where that is narrower), for comparison in the same run.
+void KeyedArgs(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"maxRun", "path"});
+  for (int64_t narrower = 0; narrower < 2; ++narrower) {
+    for (int64_t maxRun : {64, 512}) benchmark->Args({maxRun, narrower});
+  }
+}
+
+// Chooses the benchmark's path for its run and the widest again after it.
+class PathChoice {
+ public:
+  explicit PathChoice(const benchmark::State& state) {
+    const std::vector<rows::VectorPath> paths = rows::AvailablePaths();
+    const size_t narrower = static_cast<size_t>(state.range(1));
+    rows::UsePath(paths[paths.size() - 1 - std::min(narrower, paths.size() - 1)]);
+  }
+  ~PathChoice() { rows::UsePath(rows::AvailablePaths().back()); }
+  PathChoice(const PathChoice&) = delete;
+  PathChoice& operator=(const PathChoice&) = delete;
+};
+
 void BlitKeyedFrame(benchmark::State& state) {
+  const PathChoice path(state);
   Canvas source = Interface(1, static_cast<int>(state.range(0))), target = Random(2);
   for (auto _ : state) benchmark::DoNotOptimize(BlitKeyed(source, target, 0, 0, 0, 0, 0, 0, 0, 255, 0));
   SetBytes(state);
 }
-BENCHMARK(BlitKeyedFrame)->Name("Composition/BlitKeyed")->ArgName("maxRun")->Arg(64)->Arg(512);
+BENCHMARK(BlitKeyedFrame)->Name("Composition/BlitKeyed")->Apply(KeyedArgs);
 
 void BlitKeyedTintedFrame(benchmark::State& state) {
+  const PathChoice path(state);
   Canvas source = Interface(1, static_cast<int>(state.range(0))), target = Random(2);
   for (auto _ : state) benchmark::DoNotOptimize(BlitKeyedTinted(source, target, 0, 0, 0, 0, 0, 0, 0, 255, 0));
   SetBytes(state);
 }
-BENCHMARK(BlitKeyedTintedFrame)->Name("Composition/BlitKeyedTinted")->ArgName("maxRun")->Arg(64)->Arg(512);
+BENCHMARK(BlitKeyedTintedFrame)->Name("Composition/BlitKeyedTinted")->Apply(KeyedArgs);
 
 void BlitAlphaKeyedFrame(benchmark::State& state) {
+  const PathChoice path(state);
   Canvas source = Interface(1, static_cast<int>(state.range(0))), target = Random(2);
   for (auto _ : state) benchmark::DoNotOptimize(BlitAlphaKeyed(source, target, 100, 0, 0, 0, 0, 0, 0, 0, 255, 0));
   SetBytes(state);
 }
-BENCHMARK(BlitAlphaKeyedFrame)->Name("Composition/BlitAlphaKeyed")->ArgName("maxRun")->Arg(64)->Arg(512);
+BENCHMARK(BlitAlphaKeyedFrame)->Name("Composition/BlitAlphaKeyed")->Apply(KeyedArgs);
 
 void FillFrame(benchmark::State& state) {
   Canvas target = Random(2);
@@ -105,6 +132,15 @@ void MosaicFrame(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(MosaicFrame)->Name("Composition/MosaicTint16");
+
+// The steps of a mosaic as it resolves: blocks of 8 pixels down to 1, the weight falling with them.
+void MosaicStep(benchmark::State& state) {
+  Canvas source = Random(1), target = Random(2);
+  const int32_t block = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(MosaicTint(target, source, block, block * 32, 0, 0, 0, 0, 0));
+  SetBytes(state);
+}
+BENCHMARK(MosaicStep)->Name("Composition/MosaicTint")->ArgName("block")->DenseRange(1, 8);
 
 // A mask whose edge differs from column to column and from row to row, so the soft front of
 // the mask wipes crosses many rows and columns at once.

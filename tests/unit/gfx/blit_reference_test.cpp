@@ -208,19 +208,20 @@ TEST(BlitReference, MosaicMatchesTheFormula) {
   }
 }
 
-TEST(BlitReference, VectorRowsEqualScalarRows) {
+void CheckRowsAgainstScalar() {
   std::mt19937 random(99);
   const rows::Pixel key{0, 255, 0};
   rows::Tint tint;
   tint.colour = {10, 200, 30};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 400; ++round) {
     // A marker equal to the key: the key wins.
     tint.marker = round % 10 == 0 ? key : rows::Pixel{0, 127, 0};
-    const int pixels = static_cast<int>(random() % 200);
+    const int pixels = round <= 40 ? round : static_cast<int>(random() % 200);
+    const size_t offset = static_cast<size_t>(round % 3);
     tint.alpha = random() % 256;
     const uint32_t alphas[] = {0, 256, static_cast<uint32_t>(random() % 257)};
     const uint32_t alpha = alphas[random() % 3];
-    std::vector<uint8_t> src(static_cast<size_t>(pixels) * 3 + 1), dst(src.size()), a(src.size()), b(src.size());
+    std::vector<uint8_t> src(offset + static_cast<size_t>(pixels) * 3 + 1), dst(src.size()), a(src.size()), b(src.size());
     std::vector<uint16_t> weights(src.size());
     std::vector<int16_t> ramp(src.size());
     const int32_t shift = static_cast<int32_t>(random() % 2400);
@@ -241,11 +242,14 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
         choice = random() % 6;
         runLeft = 1 + static_cast<int>(random() % longestRun);
       }
-      uint8_t* s = src.data() + p * 3;
+      uint8_t* s = src.data() + offset + p * 3;
       if (choice == 0) s[0] = 0, s[1] = 255, s[2] = 0;
       if (choice == 1) s[0] = 0, s[1] = 127, s[2] = 0;
       if (choice == 2) s[0] = 0, s[1] = 255, s[2] = 1;
       if (choice == 3) s[0] = 1, s[1] = 127, s[2] = 0;
+      // Keys on both sides of the block edges, markers next to them.
+      if (round % 4 == 1 && (p % 16 == 15 || p % 16 == 0)) s[0] = 0, s[1] = 255, s[2] = 0;
+      if (round % 4 == 3 && (p % 16 == 14 || p % 16 == 1)) s[0] = 0, s[1] = 127, s[2] = 0;
     }
     auto check = [&](auto vector, auto scalar) {
       std::vector<uint8_t> expected = dst, actual = dst;
@@ -254,19 +258,33 @@ TEST(BlitReference, VectorRowsEqualScalarRows) {
       ASSERT_EQ(actual, expected) << "round " << round << " pixels " << pixels;
     };
     const int32_t bytes = pixels * 3;
-    check([&](uint8_t* out) { rows::CopyKeyed(out, src.data(), pixels, key); },
-          [&](uint8_t* out) { rows::scalar::CopyKeyed(out, src.data(), pixels, key); });
-    check([&](uint8_t* out) { rows::CopyKeyedTinted(out, src.data(), pixels, key, tint); },
-          [&](uint8_t* out) { rows::scalar::CopyKeyedTinted(out, src.data(), pixels, key, tint); });
-    check([&](uint8_t* out) { rows::BlendKeyed(out, src.data(), pixels, key, alpha); },
-          [&](uint8_t* out) { rows::scalar::BlendKeyed(out, src.data(), pixels, key, alpha); });
-    check([&](uint8_t* out) { rows::Blend(out, a.data(), b.data(), bytes, alpha); },
-          [&](uint8_t* out) { rows::scalar::Blend(out, a.data(), b.data(), bytes, alpha); });
-    check([&](uint8_t* out) { rows::BlendWeighted(out, a.data(), b.data(), bytes, weights.data()); },
-          [&](uint8_t* out) { rows::scalar::BlendWeighted(out, a.data(), b.data(), bytes, weights.data()); });
-    check([&](uint8_t* out) { rows::BlendRamp(out, a.data(), b.data(), bytes, ramp.data(), shift); },
-          [&](uint8_t* out) { rows::scalar::BlendRamp(out, a.data(), b.data(), bytes, ramp.data(), shift); });
+    check([&](uint8_t* out) { rows::CopyKeyed(out + offset, src.data() + offset, pixels, key); },
+          [&](uint8_t* out) { rows::scalar::CopyKeyed(out + offset, src.data() + offset, pixels, key); });
+    check([&](uint8_t* out) { rows::CopyKeyedTinted(out + offset, src.data() + offset, pixels, key, tint); },
+          [&](uint8_t* out) { rows::scalar::CopyKeyedTinted(out + offset, src.data() + offset, pixels, key, tint); });
+    check([&](uint8_t* out) { rows::BlendKeyed(out + offset, src.data() + offset, pixels, key, alpha); },
+          [&](uint8_t* out) { rows::scalar::BlendKeyed(out + offset, src.data() + offset, pixels, key, alpha); });
+    check([&](uint8_t* out) { rows::Blend(out + offset, a.data() + offset, b.data() + offset, bytes, alpha); },
+          [&](uint8_t* out) { rows::scalar::Blend(out + offset, a.data() + offset, b.data() + offset, bytes, alpha); });
+    check([&](uint8_t* out) { rows::BlendWeighted(out + offset, a.data() + offset, b.data() + offset, bytes, weights.data()); },
+          [&](uint8_t* out) { rows::scalar::BlendWeighted(out + offset, a.data() + offset, b.data() + offset, bytes, weights.data()); });
+    check([&](uint8_t* out) { rows::BlendRamp(out + offset, a.data() + offset, b.data() + offset, bytes, ramp.data(), shift); },
+          [&](uint8_t* out) { rows::scalar::BlendRamp(out + offset, a.data() + offset, b.data() + offset, bytes, ramp.data(), shift); });
   }
+}
+
+// Every vector path the processor runs, on the same rows: every length from 0 to 40 pixels
+// (whole blocks and every tail) and then random ones, starting at every byte offset, so rows
+// begin and end at odd addresses.
+TEST(BlitReference, VectorRowsEqualScalarRows) {
+  const rows::VectorPath chosen = rows::ActivePath();
+  for (rows::VectorPath path : rows::AvailablePaths()) {
+    SCOPED_TRACE(static_cast<int>(path));
+    rows::UsePath(path);
+    ASSERT_EQ(rows::ActivePath(), path);
+    CheckRowsAgainstScalar();
+  }
+  rows::UsePath(chosen);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/message_queue.h"
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/sdl_ui.h"
 #include "platform/sdl/ticker.h"
 #include <SDL_syswm.h>
@@ -249,35 +250,24 @@ class SdlBackend final : public Backend {
 
   BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                            BoxIcon icon) override {
-    std::vector<SDL_MessageBoxButtonData> data;
-    BoxAnswer safe = BoxAnswer::Ok;
+    BoxRequest request{text, caption, icon, {}, BoxAnswer::Ok, BoxAnswer::Ok};
     switch (buttons) {
       case BoxButtons::Ok:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                        static_cast<int>(BoxAnswer::Ok), "OK"});
+        request.choices = {{"OK", BoxAnswer::Ok}};
         break;
       case BoxButtons::OkCancel:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Ok), "OK"});
-        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::Cancel), "キャンセル"});
-        safe = BoxAnswer::Cancel;
+        request.choices = {{"OK", BoxAnswer::Ok}, {"キャンセル", BoxAnswer::Cancel}};
+        request.onEscape = BoxAnswer::Cancel;
         break;
       case BoxButtons::YesNo:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Yes), "はい"});
-        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::No), "いいえ"});
-        safe = BoxAnswer::No;
+        request.choices = {{"はい", BoxAnswer::Yes}, {"いいえ", BoxAnswer::No}};
+        request.onReturn = BoxAnswer::Yes;
+        request.onEscape = BoxAnswer::No;
         break;
     }
-    SDL_MessageBoxData box{};
-    box.flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    box.window = window_;
-    box.title = caption.c_str();
-    box.message = text.c_str();
-    box.numbuttons = static_cast<int>(data.size());
-    box.buttons = data.data();
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return safe;
+    BoxAnswer answer = RunMessageBox(window_, request);
     needsRepaint_ = true;
-    return static_cast<BoxAnswer>(chosen);
+    return answer;
   }
 
   int32_t TrackPopupMenu(const std::string&, const std::vector<MenuItem>& items, int32_t x, int32_t y) override {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -150,15 +151,32 @@ class SdlBackend final : public Backend {
 
   void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
 
+  // The pointer wherever it is on the screen, taken relative to the window: SDL's own mouse
+  // state keeps the last position inside the window once the pointer has left it, which would
+  // keep a hover lit.
   Point CursorPosition() override {
     int x = 0;
     int y = 0;
-    SDL_GetMouseState(&x, &y);
-    if (!renderer_) return Point{x, y};
-    float lx = 0;
-    float ly = 0;
-    SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
-    return Point{static_cast<int32_t>(lx), static_cast<int32_t>(ly) - MenuBarRow()};
+    if (window_ && PointerInXWindow(x, y)) return WindowToGame(x, y);
+    SDL_GetGlobalMouseState(&x, &y);
+    if (!window_) return Point{x, y};
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    return WindowToGame(x - windowX, y - windowY);
+  }
+
+  // On X11 the server tells where the pointer is relative to the window: SDL's global pointer
+  // position there is refreshed only by raw motion, which a warped pointer does not make.
+  bool PointerInXWindow(int& x, int& y) {
+    DisplayFd();
+    if (!display_ || !xWindow_) return false;
+    ::Window root = 0;
+    ::Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    unsigned int buttons = 0;
+    return XQueryPointer(display_, xWindow_, &root, &child, &rootX, &rootY, &x, &y, &buttons) != 0;
   }
 
   DisplayResult CreateDisplay(int width, int height) override {
@@ -349,6 +367,16 @@ class SdlBackend final : public Backend {
     return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
   }
 
+  // Window pixels to game coordinates: the picture's scale and place in the window undone and
+  // the menu bar's row taken off. Unclamped: a point outside the picture lies outside 800 x 600.
+  Point WindowToGame(int x, int y) const {
+    if (!renderer_) return Point{x, y - MenuBarRow()};
+    float logicalX = 0;
+    float logicalY = 0;
+    SDL_RenderWindowToLogical(renderer_, x, y, &logicalX, &logicalY);
+    return Point{static_cast<int32_t>(std::floor(logicalX)), static_cast<int32_t>(std::floor(logicalY)) - MenuBarRow()};
+  }
+
   // The menu bar's row above the picture. Full screen lays the client area over the whole
   // screen, which leaves the menu bar outside it: the row is then not shown.
   int MenuBarRow() const { return ui_.HasMenuBar() && !IsFullScreen() ? SdlUi::MenuBarHeight : 0; }
@@ -471,6 +499,7 @@ class SdlBackend final : public Backend {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
       display_ = info.info.x11.display;
+      xWindow_ = info.info.x11.window;
       displayFd_ = ConnectionNumber(display_);
     }
     return displayFd_;
@@ -478,6 +507,7 @@ class SdlBackend final : public Backend {
 
   bool (*idleTest_)() = nullptr;
   Display* display_ = nullptr;
+  ::Window xWindow_ = 0;
   int displayFd_ = -1;
   bool displayFdKnown_ = false;
   SDL_Window* window_ = nullptr;

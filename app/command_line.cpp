@@ -5,10 +5,19 @@
 namespace lume::app {
 
 const char* const UsageText =
-    "usage: lume [GAME_DIR]\n"
+    "usage: lume [--scale N|fit] [GAME_DIR]\n"
     "       lume --headless [--ticks N] [--events FILE] [--shot TICK:FILE]... [--trace FILE]\n"
     "                       [--state FILE] [--seed N] [--audio-out FILE] GAME_DIR\n"
-    "       lume --record FILE [--state FILE] [GAME_DIR]\n";
+    "       lume --record FILE [--state FILE] [--scale N|fit] [GAME_DIR]\n"
+    "       lume --help | --version\n"
+    "\n"
+    "  --scale N|fit    show the 800 x 600 picture N times larger (1 to 4), or as large as fits the\n"
+    "                   desktop; remembered in $XDG_CONFIG_HOME/lume/lume.conf\n"
+    "  --record FILE    record the session's input for a headless replay\n"
+    "  --state FILE     write the game's state as JSON at the end\n"
+    "  --headless       run without a window; see the options above\n"
+    "  --help           print this text\n"
+    "  --version        print the version\n";
 
 namespace {
 
@@ -21,6 +30,16 @@ bool ParseUnsigned(const std::string& text, uint32_t& out) {
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+      return true;
+    }
+    if (arg == "--version") {
+      out.version = true;
+      return true;
+    }
+  }
   std::vector<std::string> positional;
   bool headlessOnly = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -75,6 +94,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
       }
       out.options.seed = seed;
       headlessOnly = true;
+    } else if (arg == "--scale") {
+      if (!value(text)) return false;
+      out.scale = platform::ParseWindowScale(text);
+      if (!out.scale) {
+        error = "--scale takes 1, 2, 3, 4 or fit, not '" + text + "'";
+        return false;
+      }
     } else if (arg == "--audio-out") {
       if (!value(out.options.audioOut)) return false;
       headlessOnly = true;

@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/app.h"
 #include "app/state_dump.h"
 #include "app/window_procedure.h"
@@ -21,7 +24,7 @@ namespace {
 bool SetProgramFolder(const CommandLine& commandLine) {
   std::string folder = commandLine.gameFolder.empty() ? platform::ExecutableFolder() : commandLine.gameFolder;
   if (!platform::ChangeCurrentFolder(folder)) {
-    platform::LogError("lume: cannot enter the game folder " + folder);
+    platform::LogError("lume: cannot enter the game folder " + folder + ": " + std::strerror(errno));
     return false;
   }
   core::Shell.ProgramFolder = platform::AbsoluteFolder(".");
@@ -130,6 +133,7 @@ int RunProgram(const CommandLine& given) {
   layout.icon = res::WindowIcon();
   layout.iconSize = res::IconSize;
   if (core::Shell.DebugMode) layout.menuBar.push_back(DebugMenuBar());
+  if (commandLine.scale) layout.scale = *commandLine.scale;
   layout.procedure = WindowProcedure;
   platform::CreateWindowResult created = platform::CreateMainWindow(layout, core::Shell.ProgramFolder);
   if (created != platform::CreateWindowResult::Created) {
@@ -146,7 +150,7 @@ int RunProgram(const CommandLine& given) {
   if (!commandLine.recordFile.empty() &&
       !platform::StartRecording(commandLine.recordFile,
                                 [] { return core::Ticks.TickPending.load(std::memory_order_relaxed) != 0; })) {
-    platform::LogError("lume: cannot write the recording " + commandLine.recordFile);
+    platform::LogError("lume: cannot write the recording " + commandLine.recordFile + ": " + std::strerror(errno));
   }
   if (!InitialiseGameState(titlePicture)) {
     platform::StopRecording();
@@ -165,8 +169,10 @@ int RunProgram(const CommandLine& given) {
     core::ErrorBox("Displaying the next frame failed. The sample will now exit. ", "DirectDraw Sample");
     exitCode = 0;
   }
-  if (!commandLine.stateFile.empty() && !WriteStateFile(commandLine.stateFile)) {
-    platform::LogError("lume: cannot write the state file " + commandLine.stateFile);
+  if (!commandLine.stateFile.empty()) {
+    if (platform::WriteResult written = WriteStateFile(commandLine.stateFile); !written) {
+      platform::LogError("lume: cannot write the state file " + commandLine.stateFile + ": " + written.reason);
+    }
   }
   ShutDown();
   sound::ShutdownSoundDevice();

@@ -21,9 +21,9 @@ std::string StateJson() {
   return json;
 }
 
-bool WriteStateFile(const std::string& path) {
+platform::WriteResult WriteStateFile(const std::string& path) {
   std::string json = StateJson();
-  return platform::WriteWholeFile(path, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size())).written;
+  return platform::WriteWholeFile(path, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
 }
 
 }  // namespace lume::app

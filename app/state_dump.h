@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "platform/files.h"
+
 namespace lume::app {
 
-bool WriteStateFile(const std::string& path);
+[[nodiscard]] platform::WriteResult WriteStateFile(const std::string& path);
 std::string StateJson();
 
 }  // namespace lume::app

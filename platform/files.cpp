@@ -197,7 +197,9 @@ std::optional<std::vector<uint8_t>> ReadFilePrefix(const std::string& name, size
   if (fd < 0) return std::nullopt;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return std::nullopt;
   }
   std::vector<uint8_t> bytes;
@@ -221,7 +223,9 @@ std::optional<size_t> ReadFileInto(const std::string& name, std::span<uint8_t> i
   if (fd < 0) return std::nullopt;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return std::nullopt;
   }
   // One request; a regular file delivers all it has up to the size asked for. The loop only

@@ -16,6 +16,7 @@
 #include "platform/picture_size.h"
 #include "platform/trace.h"
 #include "platform/ui.h"
+#include "platform/window_scale.h"
 
 namespace lume::platform {
 
@@ -35,6 +36,8 @@ struct WindowLayout {
   int clientHeight = PictureHeight;
   // The menu bar, one row above the client area (debug mode); empty: the window has none.
   std::vector<MenuBarMenu> menuBar;
+  // The window shows the client area this many times larger (the menu bar keeps its height).
+  WindowScale scale;
   WindowProcedure procedure = nullptr;
 };
 

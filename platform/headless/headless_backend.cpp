@@ -5,7 +5,9 @@
 // the events file's events of the new tick as window messages, so events of tick T always reach
 // the window procedure before the frame step of tick T.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <thread>
@@ -305,7 +307,7 @@ bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   if (!options.eventsFile.empty()) {
     auto bytes = ReadWholeFile(options.eventsFile);
     if (!bytes) {
-      error = "cannot read the events file " + options.eventsFile;
+      error = "cannot read the events file " + options.eventsFile + ": " + std::strerror(errno);
       return false;
     }
     EventsParseResult parsed = ParseEvents(std::string(bytes->begin(), bytes->end()), options.eventsFile);

@@ -2,6 +2,7 @@
 // tick timer. SDL events are translated into the window messages the game expects.
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -13,6 +14,8 @@
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
+#include "platform/picture_area.h"
+#include "platform/picture_placement.h"
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -50,18 +53,20 @@ class SdlBackend final : public Backend {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
       return CreateWindowResult::Failed;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    clientWidth_ = layout.clientWidth;
-    clientHeight_ = layout.clientHeight;
     // A menu bar makes the window one row higher; the picture lies below it.
     ui_.SetMenuBar(layout.menuBar);
-    int windowHeight = layout.clientHeight + (ui_.HasMenuBar() ? SdlUi::MenuBarHeight : 0);
+    const int menuBarRow = ui_.HasMenuBar() ? SdlUi::MenuBarHeight : 0;
     window_ = SDL_CreateWindow(layout.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.clientWidth,
-                               windowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                               layout.clientHeight + menuBarRow, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       LogError(std::string("lume: cannot create the window: ") + SDL_GetError());
       return CreateWindowResult::Failed;
+    }
+    const int factor = layout.scale.fit ? FitFactor(menuBarRow) : layout.scale.factor;
+    if (factor > 1) {
+      SDL_SetWindowSize(window_, layout.clientWidth * factor, layout.clientHeight * factor + menuBarRow);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     if (layout.icon && layout.iconSize > 0) {
       SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(layout.icon), layout.iconSize,
@@ -168,10 +173,15 @@ class SdlBackend final : public Backend {
 
   // The pointer wherever it is on the screen, taken relative to the window: SDL's own mouse
   // state keeps the last position inside the window once the pointer has left it, which would
-  // keep a hover lit.
+  // keep a hover lit. While the pointer is over the window, SDL's state is current and costs no
+  // round trip to the display.
   Point CursorPosition() override {
     int x = 0;
     int y = 0;
+    if (window_ && SDL_GetMouseFocus() == window_) {
+      SDL_GetMouseState(&x, &y);
+      return WindowToGame(x, y);
+    }
     if (window_ && PointerInXWindow(x, y)) return WindowToGame(x, y);
     SDL_GetGlobalMouseState(&x, &y);
     if (!window_) return Point{x, y};
@@ -208,7 +218,6 @@ class SdlBackend final : public Backend {
     }
     frameWidth_ = width;
     frameHeight_ = height;
-    SetLogicalSize();
     if (!CreateTexture()) return DisplayResult::Failed;
     return DisplayResult::Ok;
   }
@@ -247,18 +256,24 @@ class SdlBackend final : public Backend {
     // An unchanged picture costs nothing: no read, no upload, no present.
     if (!changed && !needsRepaint_ && !ui_.HasOverlay()) return DisplayResult::Ok;
     if (changed) {
-      if (!UploadFlipped(bits, width, height, stride)) return DisplayResult::Failed;
+      if (!Upload(FrameView{bits, width, height, stride})) return DisplayResult::Failed;
       uploaded_ = true;
       ++uploadedFrames_;
     }
     needsRepaint_ = false;
+    const PicturePlacement placement = Placement();
+    // Whole multiples of the picture keep their pixels sharp; full screen's letterbox at any
+    // other size is smoothed.
+    const bool whole = placement.width % frameWidth_ == 0 && placement.height % frameHeight_ == 0 &&
+                       placement.width / frameWidth_ == placement.height / frameHeight_;
+    SDL_SetTextureScaleMode(texture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (ui_.HasOverlay()) {
       ui_.PresentWithOverlay();
       return DisplayResult::Ok;
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect target{0, 0, width, height};
+    SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     return DisplayResult::Ok;
@@ -272,7 +287,6 @@ class SdlBackend final : public Backend {
   bool SetFullScreen(bool on) override {
     if (!window_) return false;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    if (renderer_) SetLogicalSize();
     needsRepaint_ = true;
     return true;
   }
@@ -358,20 +372,36 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  // The canvas rows are bottom-up; the texture's are top-down.
-  bool UploadFlipped(const uint8_t* bits, int width, int height, int stride) {
+  // The texture holds the display's picture size; a canvas of any other size gives its top-left
+  // area of that size (platform/picture_area.h).
+  bool Upload(const FrameView& frame) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-    for (int y = 0; y < height; ++y) {
-      const uint8_t* source = bits + static_cast<size_t>(height - 1 - y) * stride;
-      uint32_t* target = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
-      for (int x = 0; x < width; ++x, source += 3) {
-        target[x] = 0xFF000000u | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
-      }
-    }
+    CopyPictureArea(frame, static_cast<uint8_t*>(pixels), pitch, frameWidth_, frameHeight_);
     SDL_UnlockTexture(texture_);
     return true;
+  }
+
+  // The largest whole scale at which the window, with its frame when the window manager tells
+  // it, fits the desktop's work area (the screen less panels and docks).
+  int FitFactor(int menuBarRow) {
+    SDL_Rect usable{0, 0, PictureWidth, PictureHeight};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &usable) != 0) return 1;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return FitWindowScale(usable.w - left - right, usable.h - top - bottom, menuBarRow);
+  }
+
+  // The picture's place in the renderer's output.
+  PicturePlacement Placement() const {
+    int width = PictureWidth;
+    int height = PictureHeight;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return PlacePicture(width, height, MenuBarRow());
   }
 
   // A session bus is named in the environment or listens at its usual place in the user's
@@ -386,18 +416,24 @@ class SdlBackend final : public Backend {
   // the menu bar's row taken off. Unclamped: a point outside the picture lies outside 800 x 600.
   Point WindowToGame(int x, int y) const {
     if (!renderer_) return Point{x, y - MenuBarRow()};
-    float logicalX = 0;
-    float logicalY = 0;
-    SDL_RenderWindowToLogical(renderer_, x, y, &logicalX, &logicalY);
-    return Point{static_cast<int32_t>(std::floor(logicalX)), static_cast<int32_t>(std::floor(logicalY)) - MenuBarRow()};
+    // The mouse is in window units, the picture's place in the renderer's pixels (the same on
+    // X11; more pixels than units on a high-density display).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (windowWidth > 0 && windowHeight > 0) {
+      x = static_cast<int>(std::floor(static_cast<double>(x) * outputWidth / windowWidth));
+      y = static_cast<int>(std::floor(static_cast<double>(y) * outputHeight / windowHeight));
+    }
+    return OutputToPicture(Placement(), x, y);
   }
 
   // The menu bar's row above the picture. Full screen lays the client area over the whole
   // screen, which leaves the menu bar outside it: the row is then not shown.
   int MenuBarRow() const { return ui_.HasMenuBar() && !IsFullScreen() ? SdlUi::MenuBarHeight : 0; }
-
-  // The renderer's logical picture: the menu bar row and the 800 x 600 picture below it.
-  void SetLogicalSize() { SDL_RenderSetLogicalSize(renderer_, frameWidth_, frameHeight_ + MenuBarRow()); }
 
   bool CreateTexture() {
     // The window's own 32-bit layout: the renderer then copies the frame to the window as it is,
@@ -534,8 +570,6 @@ class SdlBackend final : public Backend {
   bool needsRepaint_ = true;
   bool lost_ = false;
   bool focusLossIsOurs_ = false;
-  int clientWidth_ = PictureWidth;
-  int clientHeight_ = PictureHeight;
   int frameWidth_ = PictureWidth;
   int frameHeight_ = PictureHeight;
   Ticker ticker_;

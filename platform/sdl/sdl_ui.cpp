@@ -112,32 +112,21 @@ void SdlUi::Shutdown() {
   initialised_ = false;
 }
 
-// The picture's scale and place in the window: the menu bar row (when shown) and the picture
-// below it are scaled together into the window, with the aspect kept and centred.
-float SdlUi::Scale() const {
+// The picture's place in the window: below the menu bar row (when shown), scaled with its aspect
+// kept and centred (platform/picture_placement.h), as the backend presents it.
+PicturePlacement SdlUi::Placement() const {
   SdlView view = view_();
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(view.renderer, &width, &height);
-  return std::min(static_cast<float>(width) / view.frameWidth,
-                  static_cast<float>(height) / (view.frameHeight + view.menuBarHeight));
+  return PlacePicture(width, height, view.menuBarHeight);
 }
 
-float SdlUi::ToWindowX(int x) const {
-  SdlView view = view_();
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(view.renderer, &width, &height);
-  return (width - view.frameWidth * Scale()) / 2 + x * Scale();
-}
+float SdlUi::Scale() const { return static_cast<float>(Placement().width) / view_().frameWidth; }
 
-float SdlUi::ToWindowY(int y) const {
-  SdlView view = view_();
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(view.renderer, &width, &height);
-  return (height - (view.frameHeight + view.menuBarHeight) * Scale()) / 2 + (y + view.menuBarHeight) * Scale();
-}
+float SdlUi::ToWindowX(int x) const { return Placement().x + x * Scale(); }
+
+float SdlUi::ToWindowY(int y) const { return Placement().y + y * Scale(); }
 
 void SdlUi::NewFrame() {
   ImGui_ImplSDLRenderer_NewFrame();
@@ -148,17 +137,13 @@ void SdlUi::NewFrame() {
 // The picture letterboxed into the window in window pixels, then the interface over it.
 void SdlUi::Draw(bool withInterface) {
   SdlView view = view_();
-  SDL_RenderSetLogicalSize(view.renderer, 0, 0);
-  SDL_RenderSetScale(view.renderer, 1.0f, 1.0f);
   SDL_SetRenderDrawColor(view.renderer, 0, 0, 0, 255);
   SDL_RenderClear(view.renderer);
-  float scale = Scale();
-  SDL_Rect target{static_cast<int>(ToWindowX(0)), static_cast<int>(ToWindowY(0)),
-                  static_cast<int>(view.frameWidth * scale), static_cast<int>(view.frameHeight * scale)};
+  PicturePlacement placement = Placement();
+  SDL_Rect target{placement.x, placement.y, placement.width, placement.height};
   if (view.frame) SDL_RenderCopy(view.renderer, view.frame, nullptr, &target);
   if (withInterface) ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   SDL_RenderPresent(view.renderer);
-  SDL_RenderSetLogicalSize(view.renderer, view.frameWidth, view.frameHeight + view.menuBarHeight);
 }
 
 void SdlUi::RunModal(const std::function<bool(bool closeRequested)>& step) {

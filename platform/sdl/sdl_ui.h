@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/picture_placement.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 
@@ -34,7 +35,7 @@ class SdlUi {
  public:
   using AskYesNo = std::function<bool(const std::string& text, const std::string& caption)>;
 
-  // The menu bar's row, in window pixels at scale 1.
+  // The menu bar's row, in window pixels at every scale.
   static constexpr int MenuBarHeight = 22;
 
   explicit SdlUi(std::function<SdlView()> view) : view_(std::move(view)) {}
@@ -78,6 +79,7 @@ class SdlUi {
   // Runs `step` once per frame until it returns true; `closeRequested` is set when the window's
   // close box was used.
   void RunModal(const std::function<bool(bool closeRequested)>& step);
+  PicturePlacement Placement() const;
   float Scale() const;
   float ToWindowX(int x) const;
   float ToWindowY(int y) const;

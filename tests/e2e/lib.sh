@@ -48,11 +48,12 @@ for line in open(sys.argv[1]):
     if e["kind"] == sys.argv[2]: print(json.dumps(e, ensure_ascii=False))' "$1" "$2"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; it is stopped when the test ends.
+# Starts Xvfb on a free display (its screen WxH, 1280x1024 by default) and exports DISPLAY; it
+# is stopped when the test ends.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed (make test installs xvfb)"
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"

@@ -8,8 +8,9 @@ set(LUME_SAMPLE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/lume/sample)
 
 install(TARGETS lume lume-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The sample game is built afresh whenever the tool or its sources change, in a folder of its
-# own so nothing of an older build is installed with it.
+# The sample game is built afresh whenever the tool or its sources have changed, in a folder of
+# its own so nothing of an older build is installed with it. It takes a while, so it is built
+# when it is installed rather than by every build.
 set(sample_dir ${CMAKE_BINARY_DIR}/install-sample/sample)
 set(sample_stamp ${CMAKE_BINARY_DIR}/install-sample/built)
 file(GLOB sample_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sample/*)
@@ -19,7 +20,13 @@ add_custom_command(OUTPUT ${sample_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${sample_stamp}
   DEPENDS lume-tool ${sample_sources}
   COMMENT "Building the sample game to install" VERBATIM)
-add_custom_target(install_sample ALL DEPENDS ${sample_stamp})
+add_custom_target(install_sample DEPENDS ${sample_stamp})
+install(CODE "
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${CMAKE_BINARY_DIR}\" --target install_sample
+    RESULT_VARIABLE built)
+  if(NOT built EQUAL 0)
+    message(FATAL_ERROR \"the sample game could not be built\")
+  endif()")
 # A game folder installed by the system is read-only: the game then keeps its saves and settings
 # in the player's own folder.
 install(DIRECTORY ${sample_dir}/ DESTINATION ${LUME_SAMPLE_INSTALL_DIR} USE_SOURCE_PERMISSIONS)

@@ -1,18 +1,24 @@
 # make play: build and play the sample game in a window.
 # make test: build and run every test (installs what a fresh Debian 12 machine lacks).
+# make install: build and install under PREFIX (default /usr/local), staged below DESTDIR if given;
+# make uninstall removes the files the last install put in place (give it the same DESTDIR).
 BUILD ?= build
 SAMPLE ?= $(BUILD)/sample-game
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
+# The files the last install put in place, as CMake lists them (below DESTDIR when one was given).
+MANIFEST ?= $(BUILD)/install_manifest.txt
 
 APT_PACKAGES = build-essential cmake ninja-build ccache pkg-config clang \
   libsdl2-dev libimgui-dev libfreetype-dev libfontconfig-dev fonts-ipafont-gothic \
   libjpeg62-turbo-dev libgif-dev libpng-dev libogg-dev libvorbis-dev \
   vorbis-tools sound-theme-freedesktop alsa-utils espeak-ng \
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick jwm \
-  libsdl2-tests gdk-pixbuf-tests
+  libsdl2-tests gdk-pixbuf-tests desktop-file-utils appstream man-db groff-base
 
-.PHONY: all deps configure build play test fuzz bench clean
+.PHONY: all deps configure build play test fuzz bench install uninstall clean
 
 all: build
 
@@ -69,6 +75,23 @@ fuzz: deps
 # memcpy of the same bytes; BENCH_FILTER picks benchmarks by a regular expression.
 bench: build
 	tests/bench/ratios.sh $(BUILD)/bin/lume_bench $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)')
+
+# The prefix is set at configure time too: the desktop entry and the manual pages name the
+# installed program, sample game and documents.
+install: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# Removes each installed file, then the folders of lume's own (the sample game's and the
+# documents') that are left empty; shared folders such as bin/ stay.
+uninstall:
+	@test -f "$(MANIFEST)" || { echo "uninstall: no $(MANIFEST): nothing was installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do rm -f -- "$(DESTDIR)$$file"; done <"$(MANIFEST)"
+	@prefix=$$(sed -n 's|/bin/lume$$||p' "$(MANIFEST)"); \
+	for folder in "$(DESTDIR)$$prefix/share/lume" "$(DESTDIR)$$prefix/share/doc/lume"; do \
+	  [ -z "$$prefix" ] || [ ! -d "$$folder" ] || find "$$folder" -depth -type d -empty -delete; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD)

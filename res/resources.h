@@ -27,5 +27,7 @@ inline constexpr std::array<Accelerator, 3> AcceleratorTable{{
 inline constexpr int IconSize = 32;
 // The window icon, IconSize x IconSize pixels 0xAARRGGBB, top row first.
 const uint32_t* WindowIcon();
+// The same icon drawn SIZE x SIZE into PIXELS (SIZE * SIZE of them), for the desktop's icon files.
+void DrawIcon(int size, uint32_t* pixels);
 
 }  // namespace lume::res

@@ -1,5 +1,6 @@
-// The 33 ms tick. Runs on the ticker's thread and touches only atomic words: the countdowns
-// fall in real time, one per elapsed tick, even while logic steps are late or skipped.
+// The 33 ms tick, fired once for every period that elapsed (late ones at once after the main
+// thread was held), and touching only atomic words, which other threads read: the countdowns
+// fall by the ticks that passed, even while logic steps are late or skipped.
 #include "app/app.h"
 
 namespace lume::app {

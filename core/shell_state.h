@@ -53,7 +53,7 @@ namespace extra {
 enum Kind : int32_t { None = 0, GiftBox = 1, EventReplay = 2 };
 }  // namespace extra
 
-// Words shared with the ticker thread: single atomic words, no ordering between them. Writing
+// Words the tick writes and other threads read: single atomic words, no ordering between them. Writing
 // a countdown n means: n ticks from now.
 struct TickState {
   std::atomic<int32_t> TickPending{0};

@@ -1,5 +1,4 @@
 // lume: plays a game folder in a window, or headless for tests and automation.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,11 +46,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (commandLine.help) {
-    std::fputs(lume::app::UsageText, stdout);
+    lume::platform::PrintOut(lume::app::UsageText);
     return 0;
   }
   if (commandLine.version) {
-    std::printf("lume %s\n", LUME_VERSION);
+    lume::platform::PrintOut(std::string("lume ") + LUME_VERSION + "\n");
     return 0;
   }
   if (!commandLine.headless) commandLine.scale = ChooseWindowScale(commandLine.scale);

@@ -171,6 +171,8 @@ void LogError(const std::string& line) {
   std::fputc('\n', stderr);
 }
 
+void PrintOut(const std::string& text) { std::fputs(text.c_str(), stdout); }
+
 uint32_t TicksFired() { return g_backend->TicksFired(); }
 
 uint32_t TraceTick() { return g_backend ? g_backend->TicksFired() : 0; }

@@ -147,6 +147,8 @@ uint32_t SeedTime();
 
 // Writes a diagnostic line to standard error.
 void LogError(const std::string& line);
+// Writes the text as it is to standard output (the usage and the version asked for).
+void PrintOut(const std::string& text);
 
 // Backends ---------------------------------------------------------------------------------
 

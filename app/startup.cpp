@@ -19,8 +19,13 @@
 namespace lume::app {
 namespace {
 
+// The package the program loads first; a folder without it holds no game.
+constexpr const char* TitlePackageFile = "title\\title.sd";
+
 // The game folder: the one named on the command line, else the executable's. It becomes the
-// current folder, so names relative to the current folder resolve the same way.
+// current folder, so names relative to the current folder resolve the same way. A folder that
+// holds no game is refused before anything is written or any window opens: otherwise an empty
+// folder, or a bare executable's, would get the files a game writes and a blank game.
 bool SetProgramFolder(const CommandLine& commandLine) {
   std::string folder = commandLine.gameFolder.empty() ? platform::ExecutableFolder() : commandLine.gameFolder;
   if (!platform::ChangeCurrentFolder(folder)) {
@@ -28,6 +33,10 @@ bool SetProgramFolder(const CommandLine& commandLine) {
     return false;
   }
   core::Shell.ProgramFolder = platform::AbsoluteFolder(".");
+  if (!core::FileExistsTest(TitlePackageFile)) {
+    platform::LogError("lume: " + folder + " holds no game (" + TitlePackageFile + " is missing)");
+    return false;
+  }
   core::ChooseSavedFileFolder();
   if (!core::Shell.UserFolder.empty()) {
     platform::LogError("lume: the game folder cannot be written; saves and settings go to " + core::Shell.UserFolder);

@@ -55,7 +55,9 @@ void ChooseSavedFileFolder() {
   Shell.UserFolder = base + (name.empty() ? "game" : name) + "-" + digits + "/";
 }
 
-bool FileExistsTest(const std::string& name) { return platform::FileExists(DataPath(name)); }
+bool InsideGameFolder(const std::string& name) { return platform::StaysInsideFolder(name); }
+
+bool FileExistsTest(const std::string& name) { return InsideGameFolder(name) && platform::FileExists(DataPath(name)); }
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;

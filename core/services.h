@@ -23,7 +23,11 @@ bool SavedFileFoldersMade();
 // the same name.
 void ChooseSavedFileFolder();
 
-// True when the file (relative to the game folder) can be opened for binary reading.
+// True when `name`, a name from game data, stays inside the game folder (platform::
+// StaysInsideFolder). Every loader refuses a name that does not, as it does a missing file.
+bool InsideGameFolder(const std::string& name);
+// True when the file (relative to the game folder) can be opened for binary reading; false for
+// a name that leaves the game folder.
 bool FileExistsTest(const std::string& name);
 // True when `text` ends with `suffix`, letters compared without regard to case (how the loaders
 // tell file kinds by their names' endings).

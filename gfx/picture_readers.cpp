@@ -31,8 +31,11 @@ int FillCanvas(Canvas& canvas, const platform::Picture24& picture) {
   return 1;
 }
 
+// Only the header and the pixel area it names are read: whatever follows them is never
+// touched, however large the file is.
 int LoadTim(Canvas& canvas, const std::string& path) {
-  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  std::optional<std::vector<uint8_t>> file = platform::ReadFilePrefix(path, TimHeaderSize);
+  if (file && file->size() == TimHeaderSize) file = platform::ReadFilePrefix(path, TimBytesNeeded(*file));
   if (!file) {
     core::FileLoadErrorBox(path);
     return 0;
@@ -48,8 +51,17 @@ int LoadTim(Canvas& canvas, const std::string& path) {
   return 0;
 }
 
+// A `.tic` or bitmap file is decoded whole, so a file past its reader's limit is refused from
+// its size alone.
+std::optional<std::vector<uint8_t>> ReadPictureFile(const std::string& path, uint64_t limit) {
+  platform::LimitedRead file = platform::ReadFileWithin(path, limit);
+  if (file.outcome == platform::LimitedRead::Outcome::TooLarge) LogRefusal(path, platform::TooLargeText(limit));
+  if (!file) return std::nullopt;
+  return std::move(file.bytes);
+}
+
 int LoadTic(Canvas& canvas, const std::string& path) {
-  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  std::optional<std::vector<uint8_t>> file = ReadPictureFile(path, TicFileLimit);
   if (!file) {
     core::FileLoadErrorBox(path);
     return 0;
@@ -65,7 +77,7 @@ int LoadTic(Canvas& canvas, const std::string& path) {
 }
 
 int LoadBitmapFile(Canvas& canvas, const std::string& path) {
-  std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+  std::optional<std::vector<uint8_t>> file = ReadPictureFile(path, BitmapFileLimit);
   platform::PictureDecodeResult result;
   if (file) result = platform::DecodeBitmap(*file);
   if (!result.picture || !FillCanvas(canvas, *result.picture)) {

@@ -19,6 +19,9 @@
 namespace lume::gfx {
 
 inline constexpr uint32_t DefaultTicKey = 0x4C756D65;
+// The largest `.tic` file read: it is descrambled and decoded whole (a full-screen picture is
+// at most 1.4 MB).
+inline constexpr uint64_t TicFileLimit = 64u << 20;
 
 // The key the `.tic` reader tries first. A key recovered from a file replaces it for the rest
 // of the run, since all pictures of a game are made with the same key.

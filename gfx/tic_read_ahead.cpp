@@ -11,7 +11,7 @@ namespace lume::gfx {
 
 TicReadAhead::TicReadAhead(const std::string& name) : name_(name), key_(TicKey.Key) {
   decoded_ = std::async(std::launch::async, [path = core::DataPath(name), key = key_]() -> std::optional<TicPicture> {
-    std::optional<std::vector<uint8_t>> file = platform::ReadWholeFile(path);
+    std::optional<std::vector<uint8_t>> file = ReadPictureFile(path, TicFileLimit);
     if (!file) return std::nullopt;
     return DecodeTic(*file, key);
   });

@@ -60,10 +60,52 @@ const char* TimStatusText(TimStatus status) {
       return "row stride does not match the width";
     case TimStatus::ShortPixels:
       return "pixel data shorter than height x stride";
+    case TimStatus::TooLarge:
+      return "pixel area past the limit of 64 MiB";
     case TimStatus::NoMemory:
       return "out of memory";
   }
   return "unknown";
+}
+
+namespace {
+
+struct TimLayout {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t stride = 0;
+  size_t pixelBytes = 0;
+};
+
+// Descrambles and checks the header; `random` is left where the key table starts.
+TimStatus ReadHeader(std::span<const uint8_t> file, ScrambleRandom& random, TimLayout& layout) {
+  if (file.size() < TimHeaderSize) return TimStatus::ShortHeader;
+  Header header;
+  std::memcpy(header.data(), file.data(), TimHeaderSize);
+  random = ScrambleRandom(SeedOf(header));
+  for (size_t i = ScrambledStart; i < TimHeaderSize; ++i) header[i] = static_cast<uint8_t>(header[i] - random.NextByte());
+  if (std::memcmp(header.data() + MagicOffset, Magic, sizeof Magic) != 0) return TimStatus::WrongMagic;
+
+  layout.width = ReadInt32(header, WidthOffset);
+  layout.height = ReadInt32(header, HeightOffset);
+  layout.stride = ReadInt32(header, StrideOffset);
+  if (layout.width < 1 || layout.width > platform::MaxPictureSide || layout.height < 1 ||
+      layout.height > platform::MaxPictureSide) {
+    return TimStatus::BadSize;
+  }
+  if (layout.stride != platform::RowStride(layout.width)) return TimStatus::BadStride;
+  layout.pixelBytes = static_cast<size_t>(layout.height) * static_cast<size_t>(layout.stride);
+  if (layout.pixelBytes > TimPixelLimit) return TimStatus::TooLarge;
+  return TimStatus::Ok;
+}
+
+}  // namespace
+
+size_t TimBytesNeeded(std::span<const uint8_t> header) {
+  ScrambleRandom random(0);
+  TimLayout layout;
+  if (ReadHeader(header, random, layout) != TimStatus::Ok) return TimHeaderSize;
+  return TimHeaderSize + layout.pixelBytes;
 }
 
 // Pictures are refused, not padded or repacked, when the header's stride differs from the one
@@ -71,22 +113,12 @@ const char* TimStatusText(TimStatus status) {
 // ((width * 3 + 3) / 4) * 4 bytes a row, and a well-made file always has both right. The
 // refusal happens before the canvas is touched, so its old picture stays.
 TimStatus ReadTim(std::span<const uint8_t> file, Canvas& canvas) {
-  if (file.size() < TimHeaderSize) return TimStatus::ShortHeader;
-  Header header;
-  std::memcpy(header.data(), file.data(), TimHeaderSize);
-  ScrambleRandom random(SeedOf(header));
-  for (size_t i = ScrambledStart; i < TimHeaderSize; ++i) header[i] = static_cast<uint8_t>(header[i] - random.NextByte());
-  if (std::memcmp(header.data() + MagicOffset, Magic, sizeof Magic) != 0) return TimStatus::WrongMagic;
-
-  int32_t width = ReadInt32(header, WidthOffset);
-  int32_t height = ReadInt32(header, HeightOffset);
-  int32_t stride = ReadInt32(header, StrideOffset);
-  if (width < 1 || width > platform::MaxPictureSide || height < 1 || height > platform::MaxPictureSide) {
-    return TimStatus::BadSize;
-  }
-  if (stride != platform::RowStride(width)) return TimStatus::BadStride;
-  size_t pixelBytes = static_cast<size_t>(height) * static_cast<size_t>(stride);
+  ScrambleRandom random(0);
+  TimLayout layout;
+  if (TimStatus status = ReadHeader(file, random, layout); status != TimStatus::Ok) return status;
+  const size_t pixelBytes = layout.pixelBytes;
   if (file.size() - TimHeaderSize < pixelBytes) return TimStatus::ShortPixels;
+  const int32_t width = layout.width, height = layout.height, stride = layout.stride;
 
   KeyTable key = MakeKeyTable(random);
   if (!canvas.Allocate(width, height, stride, static_cast<uint32_t>(pixelBytes))) return TimStatus::NoMemory;

@@ -18,6 +18,9 @@
 namespace lume::gfx {
 
 inline constexpr size_t TimHeaderSize = 1024;
+// The largest pixel area a `.TIM` file may name (a full screen is 1,440,000 bytes). Only the
+// header and the pixel area it names are ever read, whatever follows them in the file.
+inline constexpr size_t TimPixelLimit = 64u << 20;
 
 enum class TimStatus {
   Ok,
@@ -26,11 +29,16 @@ enum class TimStatus {
   BadSize,      // width or height not 1..16384
   BadStride,    // stride other than the row stride of the width
   ShortPixels,  // fewer than height * stride pixel bytes
+  TooLarge,     // height * stride past TimPixelLimit
   NoMemory,     // the pixel memory could not be had
 };
 
 // Why a `.TIM` file was refused, for diagnostics and the tools.
 const char* TimStatusText(TimStatus status);
+
+// How many bytes from the start of the file a `.TIM` file with this header needs: the header
+// and the pixel area it names; just the header when the header is refused.
+size_t TimBytesNeeded(std::span<const uint8_t> header);
 
 // Reads a whole `.TIM` file into `canvas`. The canvas changes only on `Ok`; a refused file
 // leaves the old picture in place.

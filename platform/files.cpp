@@ -94,8 +94,10 @@ std::optional<std::string> FindEntry(const std::string& folder, const std::strin
   return found;
 }
 
-// Resolves the components one by one; nothing when one of them is not on disk.
-std::optional<std::string> ResolveComponents(const std::vector<std::string>& parts) {
+// Resolves the components one by one; nothing when one of them is not on disk. With
+// `shiftJisOnDisk` (components decoded from Shift-JIS) an entry is also looked for under the
+// component's Shift-JIS bytes, the name a file copied from the game's own disc has.
+std::optional<std::string> ResolveComponents(const std::vector<std::string>& parts, bool shiftJisOnDisk) {
   std::string path;
   for (size_t i = 0; i < parts.size(); ++i) {
     const std::string& part = parts[i];
@@ -111,6 +113,9 @@ std::optional<std::string> ResolveComponents(const std::vector<std::string>& par
       continue;
     }
     std::optional<std::string> entry = FindEntry(path, part);
+    if (!entry && shiftJisOnDisk && !IsAscii(part)) {
+      if (std::optional<std::string> bytes = EncodeShiftJis(part)) entry = FindEntry(path, *bytes);
+    }
     if (!entry) return std::nullopt;
     path += *entry;
     if (!last) path += '/';
@@ -171,13 +176,16 @@ std::optional<std::string> EncodeShiftJis(std::string_view utf8) {
 }
 
 std::string ResolvePath(const std::string& name) {
-  // Names are tried as they stand first (our own UTF-8 literals, the command line). A name that
-  // is not plain ASCII is then tried as Shift-JIS, decoded before it is split into components
-  // because a Shift-JIS trail byte can be 0x5C, the backslash.
-  if (auto found = ResolveComponents(SplitComponents(name))) return *found;
-  if (IsAscii(name)) return PlainForm(name);
+  // A UTF-8 name (our own literals, the command line) is tried as it stands, then as Shift-JIS
+  // in case its bytes only happen to be well-formed UTF-8. Any other name is Shift-JIS and is
+  // decoded before it is split into components, because a Shift-JIS trail byte can be 0x5C, the
+  // backslash.
+  if (IsUtf8(name)) {
+    if (auto found = ResolveComponents(SplitComponents(name), false)) return *found;
+    if (IsAscii(name)) return PlainForm(name);
+  }
   std::string decoded = DecodeShiftJis(name);
-  if (auto found = ResolveComponents(SplitComponents(decoded))) return *found;
+  if (auto found = ResolveComponents(SplitComponents(decoded), true)) return *found;
   return PlainForm(IsUtf8(name) ? name : decoded);
 }
 
@@ -244,6 +252,38 @@ std::optional<size_t> ReadFileInto(const std::string& name, std::span<uint8_t> i
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name) {
   return ReadFilePrefix(name, SIZE_MAX);
 }
+
+LimitedRead ReadFileWithin(const std::string& name, uint64_t limit) {
+  LimitedRead result;
+  int fd = ::open(ResolvePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return result;
+  struct stat info{};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int reason = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    errno = reason;
+    return result;
+  }
+  if (static_cast<uint64_t>(info.st_size) > limit) {
+    ::close(fd);
+    result.outcome = LimitedRead::Outcome::TooLarge;
+    return result;
+  }
+  result.bytes.resize(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  while (got < result.bytes.size()) {
+    ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  result.bytes.resize(got);
+  result.outcome = LimitedRead::Outcome::Read;
+  return result;
+}
+
+std::string TooLargeText(uint64_t limit) { return "larger than the limit of " + std::to_string(limit) + " bytes"; }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lume::platform {
@@ -16,11 +17,31 @@ namespace lume::platform {
 // resolves to its plain form (separators turned, nothing else), so that creating it works.
 std::string ResolvePath(const std::string& name);
 
+// True when `name`, a name relative to a folder, stays inside it: not rooted, no drive letter and
+// no ".." that climbs above its start ("sys\..\bg.tim" stays, "..\bg.tim" does not). Every name
+// that comes from game data is checked so before it is used.
+bool StaysInsideFolder(std::string_view name);
+
 // True when the file can be opened for binary reading.
 bool FileExists(const std::string& name);
 
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& name);
+
+// A whole file read by a reader that sets a limit on what it accepts.
+struct LimitedRead {
+  enum class Outcome { Read, CannotOpen, TooLarge };
+  Outcome outcome = Outcome::CannotOpen;
+  std::vector<uint8_t> bytes;
+  explicit operator bool() const { return outcome == Outcome::Read; }
+};
+
+// The whole file when it holds at most `limit` bytes; a larger file is refused from its size,
+// before anything is allocated or read.
+LimitedRead ReadFileWithin(const std::string& name, uint64_t limit);
+
+// The reason given for a file past a reader's limit: "larger than the limit of N bytes".
+std::string TooLargeText(uint64_t limit);
 
 // Up to `maxBytes` from the start of the file (a shorter file gives fewer); nothing when the file
 // cannot be opened.

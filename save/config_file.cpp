@@ -23,11 +23,13 @@ std::vector<uint8_t> WriteConfigTable(const ConfigTable& table) {
   return bytes;
 }
 
+// Only the bytes of the table are read: what a longer file holds past them is never used.
 void LoadConfig() {
-  if (auto defaults = platform::ReadWholeFile(core::SavedFileReadPath("data\\sys\\default.dat"))) {
+  constexpr size_t tableBytes = ConfigValueCount * 4;
+  if (auto defaults = platform::ReadFilePrefix(core::SavedFileReadPath("data\\sys\\default.dat"), tableBytes)) {
     ReadConfigTable(*defaults, System.DefaultConfig);
   }
-  if (auto player = platform::ReadWholeFile(core::SavedFileReadPath("data\\sys\\sys.dat"))) {
+  if (auto player = platform::ReadFilePrefix(core::SavedFileReadPath("data\\sys\\sys.dat"), tableBytes)) {
     ReadConfigTable(*player, System.ConfigValues);
   } else {
     System.ConfigValues = System.DefaultConfig;

@@ -39,7 +39,8 @@ std::string SavedText(const std::array<char, Size>& text) {
 // The slot's file, whole and of a save game's size; otherwise nothing (after the box).
 std::optional<std::vector<uint8_t>> ReadSaveGameFile(int32_t slot) {
   const std::string path = core::SavedFileReadPath(SaveGameFileName(slot));
-  std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
+  // One byte past the size tells a longer file, which is refused, without reading all of it.
+  std::optional<std::vector<uint8_t>> bytes = platform::ReadFilePrefix(path, SaveGameFileSize + 1);
   if (bytes && bytes->size() == SaveGameFileSize) return bytes;
   core::ErrorBox(path, RestoreFailedCaption);
   return std::nullopt;

@@ -3,6 +3,7 @@
 // stem changed while the game runs reads and writes the files of the new one.
 #include <vector>
 
+#include "platform/files.h"
 #include "save/save.h"
 #include "save/system_file_io.h"
 #include "save/table_image.h"
@@ -42,14 +43,18 @@ void ReadCgFile(const std::string& name) {
 
 }  // namespace
 
+// The stem names files that are written: one that leaves the game folder names none (the game
+// package load has shown the box that names it).
 void LoadUnlockTables() {
   std::string stem = ReadGameStem();
+  if (!platform::StaysInsideFolder(stem)) return;
   ReadEventFile(stem + ".ev");
   ReadCgFile(stem + ".cg");
 }
 
 void SaveUnlockTables() {
   std::string stem = ReadGameStem();
+  if (!platform::StaysInsideFolder(stem)) return;
   WriteSystemFile(stem + ".ev", EventFileImage());
   WriteSystemFile(stem + ".cg", ImageBytes(System.CgTable));
 }

@@ -106,12 +106,12 @@ void ActOn(int32_t button) {
 // The copy is made whole beside the target and renamed over it, so a failed copy leaves the
 // target as it was.
 void CopyVoice(const std::string& source, const std::string& target) {
-  const std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(source);
+  const platform::LimitedRead bytes = platform::ReadFileWithin(source, GiftVoiceFileLimit);
   if (!bytes) {
     core::ErrorBox(source + "\n" + "ボイスファイルを読み込めません", SaveFailedCaption);
     return;
   }
-  const platform::WriteResult written = platform::WriteWholeFile(target, *bytes, platform::MissingFolders::Fail);
+  const platform::WriteResult written = platform::WriteWholeFile(target, bytes.bytes, platform::MissingFolders::Fail);
   if (!written) core::ErrorBox(target + "\n" + written.reason, SaveFailedCaption);
 }
 
@@ -119,7 +119,7 @@ void CopyVoice(const std::string& source, const std::string& target) {
 
 int32_t SaveGiftVoice(int32_t v) {
   const std::optional<std::string> name = GiftVoicePath(GiftBox.Voices, GiftBox.SelectedCharacter, v);
-  if (!name) return -1;
+  if (!name || !core::InsideGameFolder(*name)) return -1;
   const std::string file(GiftVoiceFileOf(GiftBox.Voices, GiftBox.SelectedCharacter, v));
   GiftBox.DialogFileName = file;
   GiftBox.DialogFileTitle = file;

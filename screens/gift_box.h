@@ -15,6 +15,8 @@
 namespace lume::screens {
 
 inline constexpr int32_t GiftCharacterCount = 10;
+// The largest voice file the gift box copies out; a larger one is refused as unreadable.
+inline constexpr uint64_t GiftVoiceFileLimit = 64u << 20;
 inline constexpr int32_t GiftVoiceCount = 12;
 // A character's folder under "gift" and its voices' file names: Shift-JIS, zero-terminated in
 // 64 bytes each.

@@ -12,6 +12,8 @@
 namespace lume::screens {
 
 inline constexpr int32_t KeywordCount = 12;
+// The largest "keyword.dat" read; its twelve keywords of 32 lines are a few kilobytes.
+inline constexpr uint64_t KeywordFileLimit = 1u << 20;
 // Each keyword keeps at most 32 description lines; a title holds at most 63 bytes and a line at
 // most 511, each with its terminating zero.
 inline constexpr int32_t KeywordLineCount = 32;

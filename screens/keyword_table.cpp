@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/platform.h"
 #include "screens/keyword_list.h"
 
 namespace lume::screens {
@@ -75,8 +76,11 @@ void ReadKeywordTable(std::span<const uint8_t> bytes, KeywordTable& table) {
 
 void LoadKeywordFile() {
   // Relative to the current folder: the program makes the game folder current at start.
-  std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile("keyword.dat");
-  if (bytes) ReadKeywordTable(*bytes, KeywordList.Table);
+  platform::LimitedRead file = platform::ReadFileWithin("keyword.dat", KeywordFileLimit);
+  if (file.outcome == platform::LimitedRead::Outcome::TooLarge) {
+    platform::LogError("lume: keyword.dat is " + platform::TooLargeText(KeywordFileLimit) + "; the keyword list stays empty");
+  }
+  if (file) ReadKeywordTable(file.bytes, KeywordList.Table);
 }
 
 std::string_view KeywordTitleOf(const KeywordTable& table, int32_t k) {

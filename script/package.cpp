@@ -34,15 +34,26 @@ void ClearLabelNames() {
   }
 }
 
-// Reads the package files of `stem`. A missing file reads as empty and is left behind as an
-// empty file, as the open-or-create disposition does.
-void ReadPackageFiles(const std::string& stem) {
+// Reads the package files of `stem`, each at most the size of its table. A stem that leaves the
+// game folder is refused with the box that names it, before any file is touched. A missing or
+// unreadable file gets the box naming it and is not made: an empty file left behind would turn
+// the next start into a blank game without a word. The debug name files may be missing.
+int ReadPackageFiles(const std::string& stem) {
+  if (!core::InsideGameFolder(stem)) {
+    core::FileLoadErrorBox(core::DataPath(stem));
+    return 0;
+  }
+  int result = 1;
   for (const char* extension : PackageExtensions) {
     if (DebugFile(extension) && !core::Shell.DebugMode) continue;
     if (std::string_view(extension) == ".lbn") ClearLabelNames();
     std::string path = core::DataPath(stem + extension);
-    if (!platform::ReadFileInto(path, TableBytes(extension))) platform::CreateFileIfMissing(path);
+    if (!platform::ReadFileInto(path, TableBytes(extension)) && !DebugFile(extension)) {
+      core::FileLoadErrorBox(path);
+      result = 0;
+    }
   }
+  return result;
 }
 
 void SetStem(const std::string& stem) {
@@ -61,9 +72,9 @@ void FillPackageTable(std::string_view extension, std::span<const uint8_t> bytes
 int LoadPackage(const std::string& stem) {
   ResetInterpreter();
   SetStem(stem);
-  ReadPackageFiles(stem);
+  int result = ReadPackageFiles(stem);
   Interpreter.Ip = 0;
-  return 1;
+  return result;
 }
 
 int LoadGamePackage() {
@@ -71,9 +82,9 @@ int LoadGamePackage() {
   ResetInterpreter();
   std::string stem = save::ReadGameStem();
   SetStem(stem);
-  ReadPackageFiles(stem);
+  int result = ReadPackageFiles(stem);
   Interpreter.Ip = 0;
-  return 1;
+  return result;
 }
 
 }  // namespace lume::script

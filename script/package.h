@@ -50,9 +50,10 @@ extern PackageTables Package;
 inline constexpr std::array<const char*, 5> PackageExtensions = {".sd", ".sw", ".lb", ".lbn", ".swn"};
 
 // Loads the package `stem` (relative to the game folder): `ResetInterpreter`, then the files.
-// Returns 1.
+// Returns 1, or 0 after the box that names a stem leaving the game folder or a package file
+// that is missing or cannot be read (the tables then keep what that file did not fill).
 int LoadPackage(const std::string& stem);
-// Loads the package named in "sin.dat" (save::ReadGameStem). Returns 1.
+// Loads the package named in "sin.dat" (save::ReadGameStem), as `LoadPackage` does.
 int LoadGamePackage();
 
 // Fills the tables from the bytes of one package file (`extension` one of PackageExtensions):

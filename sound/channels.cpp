@@ -54,7 +54,7 @@ int32_t ConfigLevel(ConfigView config, int index) {
 int LoadSlot(int channel, const std::string& name) {
   std::string path = core::DataPath(name);
   if (!CanLoadChannel(channel)) return 0;
-  if (!platform::FileExists(path)) {
+  if (!core::FileExistsTest(name)) {
     core::FileLoadErrorBox(path);
     return 0;
   }
@@ -142,6 +142,11 @@ void PlayChannel(int channel, const std::string& name, int32_t mode) {
   std::memcpy(record.data(), name.data(), std::min(name.size(), ChannelNameBytes - 1));
   TraceChannel("play", channel, name, mode);
   if (channel == MusicChannel) {
+    // A restored save names its music too: one that leaves the game folder is not opened.
+    if (!core::InsideGameFolder(name)) {
+      core::FileLoadErrorBox(path);
+      return;
+    }
     MusicStream& stream = TheMusicStream();
     stream.OpenTrack(path);
     if (!stream.OpenFailure().empty()) ReportUnplayableSound(path, stream.OpenFailure());

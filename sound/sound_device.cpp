@@ -81,12 +81,15 @@ bool SoundDevice::Loaded(int slot) const {
 int SoundDevice::LoadWaveFile(int slot, const std::string& path) {
   if (slot < 0 || slot >= SlotCount) return 0;
   FreeSlot(slot);
-  std::optional<std::vector<uint8_t>> bytes = platform::ReadWholeFile(path);
-  if (!bytes) {
+  platform::LimitedRead file = platform::ReadFileWithin(path, WaveFileLimit);
+  if (!file) {
+    if (file.outcome == platform::LimitedRead::Outcome::TooLarge) {
+      platform::LogError("lume: " + path + ": " + platform::TooLargeText(WaveFileLimit));
+    }
     core::FileLoadErrorBox(path);
     return 0;
   }
-  return Load(slot, *bytes, Source::File, path);
+  return Load(slot, file.bytes, Source::File, path);
 }
 
 int SoundDevice::LoadWaveImage(int slot, std::span<const uint8_t> image) {

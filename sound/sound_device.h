@@ -19,6 +19,10 @@ namespace lume::sound {
 // A `VolumeValue` (0..10000) reaches a buffer as the attenuation value - 10000.
 inline constexpr int32_t AttenuationOf(int32_t volume) { return volume - 10000; }
 
+// The largest RIFF WAVE file loaded into an effect or voice buffer (about six minutes of
+// 44.1 kHz stereo 16-bit sound); a larger one is refused from its size.
+inline constexpr uint64_t WaveFileLimit = 64u << 20;
+
 class SoundDevice {
  public:
   static constexpr int SlotCount = 40;

@@ -74,11 +74,11 @@ int32_t DecodeVoiToWave(const std::string& path, int wordSize, WaveImage& image)
   }
   double perSecond = static_cast<double>(info->channels * info->rate);
   double estimate = std::ceil(ov_time_total(&decoder, -1) * perSecond * wordSize);
-  // An estimate that does not fit a block (a damaged or unseekable stream) fails like an
-  // allocation that could not be made.
+  // An estimate past the limit (a damaged or unseekable stream, or one too long for a buffer)
+  // fails like an allocation that could not be made.
   uint8_t* block = nullptr;
   int32_t room = 0;
-  if (estimate >= 0 && estimate <= static_cast<double>(INT32_MAX - WaveImageHeaderBytes)) {
+  if (estimate >= 0 && estimate <= static_cast<double>(VoiImageLimit)) {
     room = static_cast<int32_t>(estimate);
     block = new (std::nothrow) uint8_t[static_cast<size_t>(room) + WaveImageHeaderBytes];
   }

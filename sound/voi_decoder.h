@@ -18,6 +18,10 @@ struct WaveImage {
 };
 
 inline constexpr int32_t WaveImageHeaderBytes = 46;
+// The largest sound a `.voi` file is decoded into for an effect or voice buffer (about six
+// minutes of 44.1 kHz stereo 16-bit sound). The stream's own length decides the size, so a
+// stream that claims more is refused before the memory is had.
+inline constexpr int32_t VoiImageLimit = 64 << 20;
 
 // Decodes the `.voi` file at `path` into `image` with samples of `wordSize` bytes (1 or 2).
 // Returns the image length, or -1 after writing the reason to standard error; on failure no

@@ -39,8 +39,9 @@ int Encode(const std::vector<std::string>& args) {
   if (kind == PictureFileKind::Tim && key) return UsageError(Usage);
   if (kind == PictureFileKind::Tic && seed) return UsageError(Usage);
   if (kind == PictureFileKind::Other) return Failure(args[2], "the output must end in .TIM or .tic");
-  std::optional<std::vector<uint8_t>> input = platform::ReadWholeFile(args[1]);
-  if (!input) return Failure(args[1], "cannot read");
+  std::string reason;
+  std::optional<std::vector<uint8_t>> input = ReadPictureInput(args[1], PictureFileKind::Other, reason);
+  if (!input) return Failure(args[1], reason);
   platform::PictureDecodeResult decoded = platform::DecodePicture(*input);
   if (!decoded.picture) return Failure(args[1], decoded.reason);
   std::vector<uint8_t> output;
@@ -59,9 +60,9 @@ int Decode(const std::vector<std::string>& args) {
   if (!ParseOption(args, "--key", seed, key)) return UsageError(Usage);
   std::string suffix = args[2].size() >= 4 ? args[2].substr(args[2].size() - 4) : "";
   if (suffix != ".png" && suffix != ".PNG") return Failure(args[2], "the output must end in .png");
-  std::optional<std::vector<uint8_t>> input = platform::ReadWholeFile(args[1]);
-  if (!input) return Failure(args[1], "cannot read");
   std::string reason;
+  std::optional<std::vector<uint8_t>> input = ReadPictureInput(args[1], KindOfName(args[1]), reason);
+  if (!input) return Failure(args[1], reason);
   std::optional<platform::Picture24> picture =
       ReadPictureFile(*input, KindOfName(args[1]), key.value_or(gfx::DefaultTicKey), reason);
   if (!picture) return Failure(args[1], reason);
@@ -71,8 +72,9 @@ int Decode(const std::vector<std::string>& args) {
 
 int TicKeyOf(const std::vector<std::string>& args) {
   if (args.size() != 2) return UsageError(Usage);
-  std::optional<std::vector<uint8_t>> input = platform::ReadWholeFile(args[1]);
-  if (!input) return Failure(args[1], "cannot read");
+  std::string reason;
+  std::optional<std::vector<uint8_t>> input = ReadPictureInput(args[1], PictureFileKind::Tic, reason);
+  if (!input) return Failure(args[1], reason);
   std::optional<uint32_t> key = gfx::FindTicKey(*input, gfx::DefaultTicKey);
   if (!key) return Failure(args[1], "no key descrambles the file to a picture");
   std::printf("%u\n", *key);

@@ -5,6 +5,7 @@
 #include "gfx/tic_format.h"
 #include "gfx/tim_format.h"
 #include "gfx/picture_readers.h"
+#include "platform/files.h"
 #include "platform/png_writer.h"
 
 namespace lume::tools {
@@ -18,6 +19,21 @@ platform::Picture24 PictureOf(const gfx::Canvas& canvas) {
 }
 
 }  // namespace
+
+std::optional<std::vector<uint8_t>> ReadPictureInput(const std::string& path, PictureFileKind kind,
+                                                     std::string& reason) {
+  reason = "cannot read";
+  if (kind == PictureFileKind::Tim) {
+    std::optional<std::vector<uint8_t>> header = platform::ReadFilePrefix(path, gfx::TimHeaderSize);
+    if (!header || header->size() < gfx::TimHeaderSize) return header;
+    return platform::ReadFilePrefix(path, gfx::TimBytesNeeded(*header));
+  }
+  const uint64_t limit = kind == PictureFileKind::Tic ? gfx::TicFileLimit : gfx::BitmapFileLimit;
+  platform::LimitedRead file = platform::ReadFileWithin(path, limit);
+  if (file.outcome == platform::LimitedRead::Outcome::TooLarge) reason = platform::TooLargeText(limit);
+  if (!file) return std::nullopt;
+  return std::move(file.bytes);
+}
 
 PictureFileKind KindOfName(const std::string& name) {
   if (name.size() < 3) return PictureFileKind::Other;

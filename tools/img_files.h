@@ -16,6 +16,12 @@ enum class PictureFileKind { Tim, Tic, Other };
 // The kind the game's loader would take the name for: its last three characters.
 PictureFileKind KindOfName(const std::string& name);
 
+// The bytes of the picture file at `path` that its reader needs: a `.TIM` file's header and the
+// pixel area it names, any other file whole when it is within its reader's limit. Nothing, with
+// the reason, when the file cannot be read or is too large.
+std::optional<std::vector<uint8_t>> ReadPictureInput(const std::string& path, PictureFileKind kind,
+                                                     std::string& reason);
+
 // The `.TIM` file of a picture, scrambled with `seed`.
 std::vector<uint8_t> TimFileOf(const platform::Picture24& picture, uint32_t seed);
 

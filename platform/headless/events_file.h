@@ -36,6 +36,9 @@ struct EventsParseResult {
   std::string error;  // "FILE:LINE: reason" when the file is malformed
 };
 
+// The largest events file read (hours of recorded play are a few megabytes).
+inline constexpr uint64_t EventsFileLimit = 16u << 20;
+
 EventsParseResult ParseEvents(const std::string& text, const std::string& fileName);
 
 }  // namespace lume::platform

@@ -305,12 +305,16 @@ ScriptedAnswers& HeadlessAnswers() { return g_answers; }
 bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   std::map<uint32_t, std::vector<ScriptedEvent>> events;
   if (!options.eventsFile.empty()) {
-    auto bytes = ReadWholeFile(options.eventsFile);
-    if (!bytes) {
+    LimitedRead file = ReadFileWithin(options.eventsFile, EventsFileLimit);
+    if (file.outcome == LimitedRead::Outcome::TooLarge) {
+      error = "the events file " + options.eventsFile + " is " + TooLargeText(EventsFileLimit);
+      return false;
+    }
+    if (!file) {
       error = "cannot read the events file " + options.eventsFile + ": " + std::strerror(errno);
       return false;
     }
-    EventsParseResult parsed = ParseEvents(std::string(bytes->begin(), bytes->end()), options.eventsFile);
+    EventsParseResult parsed = ParseEvents(std::string(file.bytes.begin(), file.bytes.end()), options.eventsFile);
     if (!parsed.error.empty()) {
       error = parsed.error;
       return false;

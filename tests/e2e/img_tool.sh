@@ -34,3 +34,18 @@ expect_exit 1 img decode "$WORK/source.png" "$WORK/x.TIM"
 head -c 4000 /dev/zero > "$WORK/zero.tic"
 expect_exit 1 img tic-key "$WORK/zero.tic"
 expect_exit 1 img decode "$WORK/zero.tic" "$WORK/x.png"
+
+# A sparse 3 GB tail (no disk, no time): a `.TIM` is read only as far as its header names and
+# decodes as before; a `.tic` is refused from its size, naming the limit.
+cp "$WORK/r.tim" "$WORK/tail.tim"
+truncate -s 3G "$WORK/tail.tim"
+"$tool" img decode "$WORK/tail.tim" "$WORK/tail.png" || fail "a .TIM with a long tail does not decode"
+cmp -s "$WORK/tail.png" "$WORK/r.png" || fail "a .TIM with a long tail decodes to another picture"
+cp "$WORK/k.tic" "$WORK/tail.tic"
+truncate -s 3G "$WORK/tail.tic"
+set +e
+output=$("$tool" img decode "$WORK/tail.tic" "$WORK/x.png" 2>&1)
+code=$?
+set -e
+[ "$code" = 1 ] || fail "a 3 GB .tic exited with $code, not 1"
+grep -qF "larger than the limit of 67108864 bytes" <<<"$output" || fail "a 3 GB .tic said: $output"

@@ -1,10 +1,14 @@
 // `LoadFile`: the reader chosen by the name, the boxes the player sees, and the canvas after a
 // failure.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/headless/scripted_answers.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "picture_test_support.h"
 
@@ -41,6 +45,50 @@ class PictureLoadTest : public testing::GameFolderTest {
   std::vector<uint8_t> bitmap_;
   std::vector<uint8_t> tic_;
 };
+
+// Each file grows a sparse 3 GB tail (no disk, no time): a `.TIM` reads only its header and the
+// pixels the header names, so it loads; a `.tic` or bitmap file is decoded whole and is refused
+// from its size, with the box, before anything is allocated.
+TEST_F(PictureLoadTest, ReadersReadWhatTheyNeedAndRefuseFilesPastTheirLimits) {
+  WriteGameFile("big.tim", tim_);
+  WriteGameFile("big.tic", tic_);
+  WriteGameFile("big.bmp", bitmap_);
+  for (const char* name : {"big.tim", "big.tic", "big.bmp"}) {
+    ASSERT_EQ(::truncate((folder_ + name).c_str(), 3LL << 30), 0) << name;
+  }
+  Canvas tim;
+  EXPECT_EQ(LoadFile(tim, "big.tim"), 1);
+  EXPECT_TRUE(SameCanvas(tim, timCanvas_));
+  for (const char* name : {"big.tic", "big.bmp"}) {
+    Canvas canvas;
+    OldPicture(canvas);
+    EXPECT_EQ(LoadFile(canvas, name), 0) << name;
+    EXPECT_TRUE(StillOld(canvas)) << name;
+  }
+  std::vector<std::string> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const std::string& box : boxes) EXPECT_NE(box.find("FILE LOAD ERROR"), std::string::npos) << box;
+}
+
+// A picture name from the script that leaves the game folder is refused like a missing file,
+// even when the file it points at exists.
+TEST_F(PictureLoadTest, NamesLeavingTheGameFolderAreRefused) {
+  std::string folder = folder_.substr(0, folder_.size() - 1);
+  std::string leaf = folder.substr(folder.rfind('/') + 1);
+  WriteGameFile("sys/a.tim", tim_);
+  ASSERT_TRUE(platform::WriteWholeFile(folder + "-outside/a.tim", tim_));
+  for (std::string name : {"..\\" + leaf + "-outside\\a.tim", "sys\\..\\..\\" + leaf + "-outside\\a.tim",
+                           folder + "-outside/a.tim"}) {
+    Canvas canvas;
+    OldPicture(canvas);
+    EXPECT_EQ(LoadFile(canvas, name), 0) << name;
+    EXPECT_TRUE(StillOld(canvas)) << name;
+  }
+  Canvas inside;
+  EXPECT_EQ(LoadFile(inside, "sys\\..\\sys\\a.tim"), 1);
+  EXPECT_EQ(Boxes().size(), 3u);
+  std::filesystem::remove_all(folder + "-outside");
+}
 
 TEST_F(PictureLoadTest, ChoosesTheReaderByTheLastThreeCharactersIgnoringCase) {
   for (const char* name : {"a.tim", "a.TIM", "b.Tim"}) WriteGameFile(name, tim_);

@@ -1,9 +1,15 @@
 // The headless runner's events file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <tuple>
 
 #include "platform/headless/events_file.h"
+#include "platform/headless_options.h"
+#include "platform/platform.h"
 
 namespace lume::platform {
 namespace {
@@ -78,6 +84,31 @@ TEST(EventsFileTest, MalformedLinesNameTheLine) {
     EventsParseResult parsed = ParseEvents(text, "ev.txt");
     EXPECT_TRUE(parsed.error.starts_with(prefix)) << text << " gave: " << parsed.error;
   }
+}
+
+TEST(EventsFileTest, TheRunnerRefusesAMissingFileAndOnePastTheLimit) {
+  char folder[] = "/tmp/lume-events-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string root = std::string(folder) + "/";
+  std::ofstream(root + "play.txt") << "3 close\n";
+  // Sparse: refused from its size without its bytes being read or held.
+  std::ofstream(root + "long.txt") << "3 close\n";
+  ASSERT_EQ(::truncate((root + "long.txt").c_str(), static_cast<off_t>(EventsFileLimit + 1)), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"play.txt", ""},
+      {"none.txt", "cannot read the events file " + root + "none.txt"},
+      {"long.txt", "the events file " + root + "long.txt is larger than the limit of 16777216 bytes"},
+  };
+  for (const auto& [file, expected] : cases) {
+    HeadlessOptions options;
+    options.eventsFile = root + file;
+    std::string error;
+    EXPECT_EQ(UseHeadlessBackend(options, error), expected.empty()) << file;
+    EXPECT_EQ(error, expected) << file;
+  }
+  std::string error;
+  EXPECT_TRUE(UseHeadlessBackend(HeadlessOptions{}, error)) << "the runner is left without queued events";
+  std::system(("rm -rf " + root).c_str());
 }
 
 }  // namespace

@@ -74,6 +74,43 @@ TEST_F(FilesTest, WritesReplaceWholeFilesAndReadsTakePrefixes) {
   EXPECT_EQ(std::system(("test -z \"$(ls " + root_ + "data/sys | grep tmp)\"").c_str()), 0);
 }
 
+TEST_F(FilesTest, LimitedReadsRefuseFilesPastTheLimitWithoutReadingThem) {
+  Touch("small.bin", "12345");
+  LimitedRead small = ReadFileWithin(root_ + "small.bin", 5);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small.bytes.size(), 5u);
+  EXPECT_EQ(ReadFileWithin(root_ + "small.bin", 4).outcome, LimitedRead::Outcome::TooLarge);
+  EXPECT_EQ(ReadFileWithin(root_ + "none.bin", 4).outcome, LimitedRead::Outcome::CannotOpen);
+  // A sparse file of 3 GB: refused from its size, so the test takes no time, memory or disk.
+  ASSERT_EQ(::truncate((root_ + "small.bin").c_str(), 3LL << 30), 0);
+  LimitedRead huge = ReadFileWithin(root_ + "small.bin", 64u << 20);
+  EXPECT_EQ(huge.outcome, LimitedRead::Outcome::TooLarge);
+  EXPECT_TRUE(huge.bytes.empty());
+}
+
+TEST(FolderNamesTest, NamesFromGameDataMustStayInsideTheFolder) {
+  struct Case {
+    const char* name;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"sys\\ad_flame.TIM", true},
+      {"sys\\..\\bg\\x.tim", true},
+      {"a/./b", true},
+      {"..\\x", false},
+      {"../../../../tmp/x", false},
+      {"sys\\..\\..\\x", false},
+      {"\\tmp\\x", false},
+      {"/tmp/x", false},
+      {"C:\\x", false},
+      {"c:x", false},
+      {"\x95\x5c\\a.tim", true},       // 表\a.tim: the trail byte 0x5C is part of 表
+      {"\x95\x5c..\\..\\x", true},    // 表..\..\x: the first ".." belongs to the name 表..
+      {"\x95\x5c\\..\\..\\x", false},  // 表\..\..\x climbs out
+  };
+  for (const Case& c : cases) EXPECT_EQ(StaysInsideFolder(c.name), c.inside) << c.name;
+}
+
 TEST(ShiftJisTest, DecodesCodePage932AndReplacesBrokenBytes) {
   EXPECT_EQ(DecodeShiftJis("\x8f\x49\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9"), "終了しますか");
   EXPECT_EQ(DecodeShiftJis("a\\b"), "a\\b");  // 0x5C stays a backslash, not a yen sign

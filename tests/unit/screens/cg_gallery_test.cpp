@@ -40,6 +40,9 @@ class CgGalleryTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    // The game package the screen loads on opening: present, so that its load shows no box.
+    WriteGameFile("sin.dat", {'g', '\r', '\n'});
+    for (const char* file : {"g.sd", "g.sw", "g.lb"}) WriteGameFile(file, {});
     WritePicture("sys/CGmode_BG.TIc", 800, 600, BackgroundColour);
     WriteTim("sys/gift_button.TIM", lume::testing::SolidCanvas(16, 16, KeyColour));
     // The placeholder: a plate inside a border of the key colour.

@@ -1,4 +1,6 @@
 // Package files: partial fills, the debug name tables, "sin.dat" and missing files.
+#include "platform/trace.h"
+#include "save/save.h"
 #include "save/system_text_files.h"
 #include "script_fixture.h"
 
@@ -35,17 +37,49 @@ TEST_F(PackageTest, ShortSwitchFileLeavesTheOtherSwitches) {
   EXPECT_EQ(Interpreter.Switches[511], 77);
 }
 
-TEST_F(PackageTest, MissingFilesAreLeftBehindEmpty) {
+// A missing package file would leave a blank game: the box names it, and no empty file is
+// left behind to make the next start blank without a word. The debug name files may be missing.
+TEST_F(PackageTest, MissingPackageFilesAreNamedInABoxAndNotMade) {
   core::Shell.DebugMode = 1;
   WriteGameFile("sin.dat", Bytes("sub\\g\r\n"));
-  std::filesystem::create_directories(folder_ / "sub");
-  LoadGamePackage();
+  WriteGameFile("sub/g.sd", {0x58});
+  EXPECT_EQ(LoadGamePackage(), 0);
   EXPECT_STREQ(Package.PackageStem.data(), "sub\\g");
+  EXPECT_EQ(Package.Code[0], 0x58);
+  const std::string trace = Trace();
   for (const char* extension : PackageExtensions) {
-    std::filesystem::path file = folder_ / "sub" / (std::string("g") + extension);
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_EQ(std::filesystem::file_size(file), 0u) << file;
+    const std::string path = core::DataPath(std::string("sub\\g") + extension);
+    const bool named = trace.find(platform::JsonQuote(path) + ",\"caption\":\"FILE LOAD ERROR\"") != std::string::npos;
+    const bool required = std::string_view(extension) == ".sw" || std::string_view(extension) == ".lb";
+    EXPECT_EQ(named, required) << extension << ": " << trace;
+    if (std::string_view(extension) != ".sd") {
+      EXPECT_FALSE(std::filesystem::exists(folder_ / "sub" / (std::string("g") + extension))) << extension;
+    }
   }
+}
+
+// "sin.dat" is game data: a stem that leaves the game folder is refused with the box naming it,
+// and neither the package load nor the unlock tables named after the stem create anything.
+TEST_F(PackageTest, StemsLeavingTheGameFolderAreRefusedAndCreateNothing) {
+  const std::filesystem::path outside = folder_.string() + "-outside";
+  std::filesystem::create_directories(outside);
+  const std::string leaf = outside.filename().string();
+  const std::string stems[] = {"..\\" + leaf + "\\x", "../" + leaf + "/x", "sub\\..\\..\\" + leaf + "\\x",
+                               (outside / "x").string()};
+  for (const std::string& stem : stems) {
+    WriteGameFile("sin.dat", Bytes(stem + "\r\n"));
+    EXPECT_EQ(LoadGamePackage(), 0) << stem;
+    save::LoadUnlockTables();
+    save::SaveUnlockTables();
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << stem;
+  }
+  const std::string trace = Trace();
+  for (const std::string& stem : stems) {
+    EXPECT_NE(trace.find(platform::JsonQuote(core::DataPath(stem)) + ",\"caption\":\"FILE LOAD ERROR\""),
+              std::string::npos)
+        << stem;
+  }
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(PackageTest, DebugNameFilesAreReadOnlyInDebugMode) {

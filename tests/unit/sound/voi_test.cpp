@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
 #include "sound/riff_wave.h"
 #include "sound/voi_decoder.h"
@@ -27,6 +29,17 @@ class VoiTest : public testing::SoundTest {
     WaveReadResult read = ReadWave(file);
     if (read.error != WaveReadError::None) return {};
     return std::vector<uint8_t>(read.data.begin(), read.data.end());
+  }
+
+  // A second of mono 22050 Hz sound, encoded by the reference encoder from a synthesised signal
+  // into `ogg`; false when the encoder is missing.
+  bool EncodeMonoSecond(const std::string& ogg) {
+    std::vector<int16_t> mono(22050);
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] = static_cast<int16_t>((i % 50) * 400 - 10000);
+    platform::WaveFormat format{platform::WaveFormatPcm, 1, 22050, 44100, 2, 16, 0};
+    WriteFile(Path("mono.wav"), WriteWave(format, testing::ToBytes(mono)));
+    std::string command = "oggenc -Q -o '" + ogg + "' '" + Path("mono.wav") + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
   }
 
   int32_t Decode(const std::string& path, WaveImage& image, std::string* diagnostics = nullptr) {
@@ -80,13 +93,7 @@ TEST_F(VoiTest, RealOggFilesDecodeLikeTheReferenceDecoderWithAnyPad) {
 }
 
 TEST_F(VoiTest, ImageHeaderDescribesTheStream) {
-  // A mono 22050 Hz stream, encoded by the reference encoder from a synthesised signal.
-  std::vector<int16_t> mono(22050);
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = static_cast<int16_t>((i % 50) * 400 - 10000);
-  platform::WaveFormat format{platform::WaveFormatPcm, 1, 22050, 44100, 2, 16, 0};
-  WriteFile(Path("mono.wav"), WriteWave(format, testing::ToBytes(mono)));
-  std::string command = "oggenc -Q -o '" + Path("mono.ogg") + "' '" + Path("mono.wav") + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "vorbis-tools is not installed";
+  if (!EncodeMonoSecond(Path("mono.ogg"))) GTEST_SKIP() << "vorbis-tools is not installed";
   WriteFile(Path("mono.voi"), WrapVoi(ReadFile(Path("mono.ogg")), 5));
 
   WaveImage image;
@@ -110,6 +117,40 @@ TEST_F(VoiTest, ImageHeaderDescribesTheStream) {
   // The image reads as a WAVE file.
   WaveReadResult read = ReadWave(std::span<const uint8_t>(header, static_cast<size_t>(length)));
   EXPECT_EQ(read.error, WaveReadError::None);
+}
+
+// The CRC an Ogg page carries: polynomial 0x04C11DB7, most significant bit first, over the page
+// with its own CRC field zero.
+uint32_t OggPageCrc(std::span<const uint8_t> page) {
+  uint32_t crc = 0;
+  for (uint8_t byte : page) {
+    crc ^= static_cast<uint32_t>(byte) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+TEST_F(VoiTest, AStreamLongerThanTheImageLimitIsRefusedBeforeItsMemoryIsHad) {
+  if (!EncodeMonoSecond(Path("mono.ogg"))) GTEST_SKIP() << "vorbis-tools is not installed";
+  std::vector<uint8_t> ogg = ReadFile(Path("mono.ogg"));
+  // The last page's granule position gives the stream's length: made 2000 seconds, 88 200 000
+  // bytes of 16-bit sound, more than the limit though far less than a buffer's largest size.
+  const std::string_view capture = "OggS";
+  size_t last = std::string_view(reinterpret_cast<const char*>(ogg.data()), ogg.size()).rfind(capture);
+  ASSERT_NE(last, std::string_view::npos);
+  const uint64_t granule = 22050ull * 2000;
+  for (int i = 0; i < 8; ++i) ogg[last + 6 + i] = static_cast<uint8_t>(granule >> (8 * i));
+  for (int i = 0; i < 4; ++i) ogg[last + 22 + i] = 0;
+  const uint32_t crc = OggPageCrc(std::span<const uint8_t>(ogg).subspan(last));
+  for (int i = 0; i < 4; ++i) ogg[last + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  ASSERT_GT(22050.0 * 2000 * 2, static_cast<double>(VoiImageLimit));
+  WriteFile(Path("long.voi"), WrapVoi(ogg, 0));
+
+  WaveImage image;
+  std::string diagnostic;
+  EXPECT_EQ(Decode(Path("long.voi"), image, &diagnostic), -1);
+  EXPECT_EQ(diagnostic, "malloc Error\n");
+  EXPECT_EQ(image.bytes, nullptr);
 }
 
 TEST_F(VoiTest, FailuresWriteTheirDiagnosticAndLeaveNoImage) {

@@ -47,10 +47,13 @@ inline void MixBlock(const MosaicArea& area, const uint16_t* columnSums, int64_t
   for (int64_t c = 0; c < blockColumns; ++c, out += 3) std::memcpy(out, &pixel, sizeof pixel);
 }
 
-// The mixed stretch row from its column sums, one block at a time.
+// The mixed stretch row from its column sums, one block at a time. `Block` is the block size
+// when it is a constant, one of the sizes every mosaic passes through, whose loops then
+// unroll; else 0.
+template <int64_t Block>
 void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
                 uint64_t wholeBlock, uint8_t* mixedRow) {
-  const int64_t block = area.block;
+  const int64_t block = Block != 0 ? Block : area.block;
   int64_t blockLeft = 0;
   for (; blockLeft + block <= columns; blockLeft += block) {
     MixBlock(area, columnSums + blockLeft * 3, block, wholeBlock, mixedRow + blockLeft * 3);
@@ -78,7 +81,7 @@ void SpreadBlockStarts(uint8_t* mixedRow, int64_t blocks) {
   }
 }
 
-// The mixed stretch row of blocks of 2..8 pixels with a weight in 0..256: the whole blocks by
+// The mixed stretch row of blocks of 2..5 pixels with a weight in 0..256: the whole blocks by
 // the row kernel, a block cut by the area's edge as in MixStretch.
 template <int64_t Block>
 void MixStretchByRows(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
@@ -122,10 +125,14 @@ void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
         case 3: MixStretchByRows<3>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
         case 4: MixStretchByRows<4>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
         case 5: MixStretchByRows<5>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 6: MixStretchByRows<6>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 7: MixStretchByRows<7>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 8: MixStretchByRows<8>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        default: MixStretch(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+        default:
+          switch (area.block) {
+            case 6: MixStretch<6>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+            case 7: MixStretch<7>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+            case 8: MixStretch<8>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+            default: MixStretch<0>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
+          }
+          break;
       }
       uint8_t* out = target.Row(static_cast<int32_t>(bandTop)) + left * 3;
       for (int32_t r = 0; r < rowsInBand; ++r, out -= target.stride) std::memcpy(out, mixedRow, static_cast<size_t>(bytes));

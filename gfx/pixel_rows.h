@@ -105,7 +105,8 @@ void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pi
 // a block as (sum * factor) >> (16 + shift), exact for every sum of `count` bytes, then
 // (average * weight + colour * (256 - weight)) >> 8 per byte, for a weight in 0..256.
 struct BlockMix {
-  static constexpr int32_t MaxBlock = 8;
+  // Beyond it, the sums of every byte's block cost more than a loop over the block starts.
+  static constexpr int32_t MaxBlock = 5;
   int32_t block = 0;
   uint16_t factor = 0;
   uint16_t shift = 0;

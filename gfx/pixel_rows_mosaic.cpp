@@ -91,9 +91,6 @@ void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const Blo
       case 3: i = MixBlockStartsSse2<3>(out, sums, bytes, mix); break;
       case 4: i = MixBlockStartsSse2<4>(out, sums, bytes, mix); break;
       case 5: i = MixBlockStartsSse2<5>(out, sums, bytes, mix); break;
-      case 6: i = MixBlockStartsSse2<6>(out, sums, bytes, mix); break;
-      case 7: i = MixBlockStartsSse2<7>(out, sums, bytes, mix); break;
-      case 8: i = MixBlockStartsSse2<8>(out, sums, bytes, mix); break;
       default: break;
     }
   }

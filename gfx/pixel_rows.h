@@ -2,7 +2,8 @@
 //
 // Every primitive reduces to these loops over one row of three-byte pixels (blue, green, red in
 // memory). Each kernel has a plain scalar form, which states the arithmetic, and vector forms
-// (SSE2 on x86-64, and AVX2 for the keyed copies and the blend where the processor has it) that
+// (SSE2 on x86-64, AVX2 for the keyed copies and the blend, and AVX-512 for the keyed copy and
+// the keyed blend, where the processor has them) that
 // give the same bytes; the widest form the processor runs is used, the narrower ones for what is
 // left of a row, and the scalar one for row tails and elsewhere. Tests run every path on the same
 // rows and compare them with the scalar form.
@@ -17,7 +18,7 @@ namespace lume::gfx::rows {
 
 // The instruction sets the kernels use, narrowest first. The widest the processor runs is
 // chosen at the first kernel call; tests and benchmarks may choose a narrower one.
-enum class VectorPath : uint8_t { Scalar, Sse2, Avx2 };
+enum class VectorPath : uint8_t { Scalar, Sse2, Avx2, Avx512 };
 
 // The paths this build has and this processor runs, narrowest first (Scalar always).
 std::vector<VectorPath> AvailablePaths();
@@ -100,6 +101,28 @@ void ApplyCompose(const ComposePlan& plan, uint8_t* dst, const uint8_t* a, const
 // One row of a transition with one weight for every pixel.
 void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, uint32_t weight);
 
+// The mosaic's mix of block averages, for blocks of 2..MaxBlock pixels a side: the average of
+// a block as (sum * factor) >> (16 + shift), exact for every sum of `count` bytes, then
+// (average * weight + colour * (256 - weight)) >> 8 per byte, for a weight in 0..256.
+struct BlockMix {
+  // Beyond it, the sums of every byte's block cost more than a loop over the block starts.
+  static constexpr int32_t MaxBlock = 5;
+  int32_t block = 0;
+  uint16_t factor = 0;
+  uint16_t shift = 0;
+  uint16_t weight = 0;
+  uint16_t colourTerms[3] = {};  // colour * (256 - weight), per byte of a pixel
+};
+
+// Plans the mix of blocks `block` pixels wide that hold `count` pixels; false where the
+// sizes or the weight are out of its range.
+bool PlanBlockMix(BlockMix& mix, int32_t block, uint32_t count, int32_t weight, Pixel colour);
+
+// From a row of column sums (a band's pixel bytes added up row by row), out[i] is the mix of
+// sums[i] + sums[i + 3] + ... + sums[i + 3 * (block - 1)], the block that starts at byte i.
+// Reads sums[0 .. bytes + 3 * (block - 1)); only the bytes at block starts are of use.
+void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix);
+
 // The scalar forms, for the tests that hold the vector forms to them.
 namespace scalar {
 void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
@@ -108,6 +131,7 @@ void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uin
 void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
 void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
 void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift);
+void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix);
 }  // namespace scalar
 
 }  // namespace lume::gfx::rows

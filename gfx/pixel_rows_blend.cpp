@@ -38,7 +38,7 @@ void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint
 #if LUME_ROWS_SSE2
   const VectorPath path = ActivePath();
 #if LUME_ROWS_AVX2
-  if (path == VectorPath::Avx2) i = avx2::Blend(dst, a, b, bytes, weight);
+  if (path >= VectorPath::Avx2) i = avx2::Blend(dst, a, b, bytes, weight);
 #endif
   if (path != VectorPath::Scalar) {
     const __m128i take = _mm_set1_epi16(static_cast<int16_t>(weight));

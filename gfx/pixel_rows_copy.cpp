@@ -68,6 +68,12 @@ void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
 #if LUME_ROWS_SSE2
   const VectorPath path = ActivePath();
   if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX512
+    if (path == VectorPath::Avx512) {
+      avx512::CopyKeyed(dst, src, pixels, key);
+      return;
+    }
+#endif
 #if LUME_ROWS_AVX2
     if (path == VectorPath::Avx2) i = avx2::CopyKeyed(dst, src, pixels, key);
 #endif
@@ -97,7 +103,7 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
   const VectorPath path = ActivePath();
   if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
 #if LUME_ROWS_AVX2
-    if (path == VectorPath::Avx2) i = avx2::CopyKeyedTinted(dst, src, pixels, key, tint);
+    if (path >= VectorPath::Avx2) i = avx2::CopyKeyedTinted(dst, src, pixels, key, tint);
 #endif
     const Pattern keyPattern = MakePattern(key);
     const Pattern markerPattern = MakePattern(tint.marker);
@@ -143,6 +149,12 @@ void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uin
 #if LUME_ROWS_SSE2
   const VectorPath path = ActivePath();
   if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX512
+    if (path == VectorPath::Avx512) {
+      avx512::BlendKeyed(dst, src, pixels, key, alpha);
+      return;
+    }
+#endif
 #if LUME_ROWS_AVX2
     if (path == VectorPath::Avx2) i = avx2::BlendKeyed(dst, src, pixels, key, alpha);
 #endif

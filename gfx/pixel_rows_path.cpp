@@ -24,7 +24,12 @@ std::vector<VectorPath> AvailablePaths() {
 #endif
 #if LUME_ROWS_AVX2
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) paths.push_back(VectorPath::Avx2);
+  if (__builtin_cpu_supports("avx2")) {
+    paths.push_back(VectorPath::Avx2);
+#if LUME_ROWS_AVX512
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) paths.push_back(VectorPath::Avx512);
+#endif
+  }
 #endif
   return paths;
 }

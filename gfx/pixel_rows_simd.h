@@ -14,9 +14,10 @@
 #include <emmintrin.h>
 #define LUME_ROWS_SSE2 1
 #if defined(__GNUC__) && defined(__x86_64__)
-// The AVX2 forms are compiled for that instruction set function by function (the rest of the
+// The AVX2 and AVX-512 forms are compiled for that instruction set function by function (the rest of the
 // build stays at the baseline) and run only when the processor reports it.
 #define LUME_ROWS_AVX2 1
+#define LUME_ROWS_AVX512 1
 #endif
 #endif
 
@@ -145,4 +146,13 @@ int32_t CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel 
 int32_t BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
 int32_t Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
 }  // namespace lume::gfx::rows::avx2
+#endif
+
+#if LUME_ROWS_AVX512
+// The AVX-512 forms of the keyed copy and the keyed blend draw whole rows. (The tinted copy
+// gains nothing from them on the processors measured and stays with AVX2.)
+namespace lume::gfx::rows::avx512 {
+void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
+void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
+}  // namespace lume::gfx::rows::avx512
 #endif

@@ -66,8 +66,8 @@ void BlitFrame(benchmark::State& state) {
 }
 BENCHMARK(BlitFrame)->Name("Composition/Blit");
 
-// The keyed copies by the widest path the processor runs (path 0) and by each narrower one
-// (1 for SSE2, 2 for scalar where that is narrower), for comparison in the same run.
+// The keyed copies by the widest path the processor runs (path 0) and by the next narrower one
+// (path 1: AVX2 where AVX-512 runs, else SSE2), for comparison in the same run.
 void KeyedArgs(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgNames({"maxRun", "path"});
   for (int64_t narrower = 0; narrower < 2; ++narrower) {

@@ -171,7 +171,7 @@ TEST(BlitReference, CrossFadeAndFillMatchTheFormulas) {
   }
 }
 
-TEST(BlitReference, MosaicMatchesTheFormula) {
+void CheckMosaicAgainstFormula() {
   std::mt19937 random(31);
   for (int round = 0; round < 56; ++round) {
     const int width = 1 + static_cast<int>(random() % 1200), height = 1 + static_cast<int>(random() % 40);
@@ -206,6 +206,45 @@ TEST(BlitReference, MosaicMatchesTheFormula) {
     ASSERT_EQ(MosaicTint(target, source, block, weight, colour[0], colour[1], colour[2], w, h), 1);
     ASSERT_TRUE(testing::SamePixels(target, expected)) << "round " << round << " block " << block;
   }
+}
+
+// Every vector path the processor runs.
+TEST(BlitReference, MosaicMatchesTheFormula) {
+  const rows::VectorPath chosen = rows::ActivePath();
+  for (rows::VectorPath path : rows::AvailablePaths()) {
+    SCOPED_TRACE(static_cast<int>(path));
+    rows::UsePath(path);
+    CheckMosaicAgainstFormula();
+  }
+  rows::UsePath(chosen);
+}
+
+// The division by a block's pixel count as a multiplication, for every count the small blocks
+// have (a band cut by the area's foot has fewer rows) and every sum they can reach: a block
+// whose sum is at its first column, by every path.
+TEST(BlitReference, MosaicBlockAveragesAreExact) {
+  const rows::VectorPath chosen = rows::ActivePath();
+  for (rows::VectorPath path : rows::AvailablePaths()) {
+    rows::UsePath(path);
+    for (int32_t block = 2; block <= rows::BlockMix::MaxBlock; ++block) {
+      for (int32_t rowsInBand = 1; rowsInBand <= block; ++rowsInBand) {
+        const uint32_t count = static_cast<uint32_t>(block * rowsInBand);
+        rows::BlockMix mix;
+        ASSERT_TRUE(rows::PlanBlockMix(mix, block, count, 256, {0, 0, 0}));
+        const int32_t sums = static_cast<int32_t>(255 * count + 1);
+        const int32_t bytes = sums * block * 3;
+        std::vector<uint16_t> columnSums(static_cast<size_t>(bytes + block * 3));
+        for (int32_t sum = 0; sum < sums; ++sum) columnSums[static_cast<size_t>(sum * block * 3)] = static_cast<uint16_t>(sum);
+        std::vector<uint8_t> averages(static_cast<size_t>(bytes));
+        rows::MixBlockStarts(averages.data(), columnSums.data(), bytes, mix);
+        for (int32_t sum = 0; sum < sums; ++sum) {
+          ASSERT_EQ(averages[static_cast<size_t>(sum * block * 3)], sum / count)
+              << "path " << static_cast<int>(path) << " block " << block << " rows " << rowsInBand;
+        }
+      }
+    }
+  }
+  rows::UsePath(chosen);
 }
 
 void CheckRowsAgainstScalar() {

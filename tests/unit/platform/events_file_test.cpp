@@ -96,7 +96,7 @@ TEST(EventsFileTest, TheRunnerRefusesAMissingFileAndOnePastTheLimit) {
   ASSERT_EQ(::truncate((root + "long.txt").c_str(), static_cast<off_t>(EventsFileLimit + 1)), 0);
   const std::pair<std::string, std::string> cases[] = {
       {"play.txt", ""},
-      {"none.txt", "cannot read the events file " + root + "none.txt"},
+      {"none.txt", "cannot read the events file " + root + "none.txt: No such file or directory"},
       {"long.txt", "the events file " + root + "long.txt is larger than the limit of 16777216 bytes"},
   };
   for (const auto& [file, expected] : cases) {

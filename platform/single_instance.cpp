@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -76,6 +77,10 @@ SingleInstance::Claim SingleInstance::Acquire(const std::string& key) {
 
 bool SingleInstance::RaiseRequested() {
   if (listenFd_ < 0) return false;
+  // Asked every turn of the loop: a look at the socket costs nothing, where an accept with no
+  // caller waiting still makes (and throws away) a socket.
+  pollfd waiting{listenFd_, POLLIN, 0};
+  if (::poll(&waiting, 1, 0) <= 0) return false;
   bool requested = false;
   for (;;) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);

@@ -355,13 +355,15 @@ bool FolderExists(const std::string& folder) {
   return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string UserDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::string(data) + "/lume/";
+std::string UserBaseFolder(const char* variable, const char* underHome) {
+  const char* base = std::getenv(variable);
+  if (base && base[0] == '/') return std::string(base) + "/lume/";
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/share/lume/";
+  if (home && home[0] == '/') return std::string(home) + "/" + underHome + "/lume/";
   return {};
 }
+
+std::string UserDataFolder() { return UserBaseFolder("XDG_DATA_HOME", ".local/share"); }
 
 bool CreateFileIfMissing(const std::string& name, MissingFolders folders) {
   std::string path = ResolvePath(name);

@@ -73,6 +73,9 @@ enum class MissingFolders { Create, Fail };
 bool FolderWritable(const std::string& folder);
 bool FolderExists(const std::string& folder);
 
+// The user's folder for lume under an XDG base folder: `$VARIABLE/lume/` when the variable holds
+// an absolute path, else `$HOME/UNDER_HOME/lume/`; empty when neither is usable.
+std::string UserBaseFolder(const char* variable, const char* underHome);
 // The per-user folder of the files a game writes where its own folder cannot be written:
 // "$XDG_DATA_HOME/lume/" (by default "~/.local/share/lume/"), with a trailing '/'; empty when the
 // environment names no home.

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/files.h"
+
 namespace lume::platform {
 namespace {
 
@@ -74,11 +76,8 @@ std::string UserSettings::Text() const {
 }
 
 std::string UserSettingsPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/lume/lume.conf";
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.config/lume/lume.conf";
-  return {};
+  const std::string folder = UserBaseFolder("XDG_CONFIG_HOME", ".config");
+  return folder.empty() ? folder : folder + "lume.conf";
 }
 
 UserSettings LoadUserSettings(const std::string& path, std::vector<std::string>& warnings) {

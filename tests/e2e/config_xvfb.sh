@@ -55,7 +55,8 @@ SCREEN_ROW=176x24+322+366      # the config screen's window / full screen button
 
 "$LUME_BIN/lume" --record "$SESSION" "$GAME" >"$WORK/window.log" 2>&1 &
 lume=$!
-game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"
+game=$(wait_for_window "ORCHID LUME" "$lume") ||
+  fail "the game window did not appear: $(why_no_window "$lume" "$WORK/window.log")"
 # Where the window's picture is on the screen and how big: X Y WIDTH HEIGHT.
 client_geometry() { xwininfo -id "$game" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
   /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'; }

@@ -38,7 +38,8 @@ stop_game() {
 trap 'stop_game; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 "$LUME_BIN/lume" --record "$SESSION" "$WORK/play" >"$WORK/window.log" 2>&1 &
 lume=$!
-game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"
+game=$(wait_for_window "ORCHID LUME" "$lume") ||
+  fail "the game window did not appear: $(why_no_window "$lume" "$WORK/window.log")"
 geometry=$(xwininfo -id "$game")
 grep -q 'Width: 800' <<<"$geometry" || fail "the window is not 800 wide: $geometry"
 grep -q "Height: $((600 + BAR))" <<<"$geometry" || fail "the window is not one menu bar higher than 600: $geometry"

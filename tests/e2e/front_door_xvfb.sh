@@ -30,7 +30,8 @@ lume=
 trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 "$LUME_BIN/lume" --record "$WORK/session.txt" --state "$WORK/live.json" "$WORK/game" >"$WORK/lume.log" 2>&1 &
 lume=$!
-game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"
+game=$(wait_for_window "ORCHID LUME" "$lume") ||
+  fail "the game window did not appear: $(why_no_window "$lume" "$WORK/lume.log")"
 eval "$(xdotool getwindowgeometry --shell "$game")"
 
 TITLE_BUTTONS=240x328+40+237   # the six title buttons

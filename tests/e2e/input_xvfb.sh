@@ -39,7 +39,8 @@ for _ in $(seq 50); do [ -s "$WORK/probe.out" ] && break; sleep 0.1; done
 "$LUME_BIN/lume" --record "$WORK/session.txt" --state "$WORK/live.json" "$WORK/game" >"$WORK/lume.log" 2>&1 &
 lume=$!
 pids+=($lume)
-game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"
+game=$(wait_for_window "ORCHID LUME" "$lume") ||
+  fail "the game window did not appear: $(why_no_window "$lume" "$WORK/lume.log")"
 eval "$(xdotool getwindowgeometry --shell "$game")"
 sleep 1
 xdotool mousemove $((X + 400)) $((Y + 300)) click 1

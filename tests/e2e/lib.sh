@@ -62,15 +62,25 @@ start_xvfb() {
 }
 
 # Prints the id of the top-level window called NAME once it exists. It waits up to 90 s: on a
-# loaded machine running tests side by side a window can take its time to be mapped.
+# loaded machine running tests side by side a window can take its time to be mapped. With PID,
+# it gives up as soon as that process has ended, since its window can no longer come.
 wait_for_window() {
   local id=
   for _ in $(seq 900); do
     id=$(xwininfo -root -tree | grep -F "\"$1\": " | awk '{print $1; exit}')
     [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -z "${2:-}" ] || kill -0 "$2" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
+}
+
+# Describes why the game's window did not come, for a failure message: whether the process
+# PID still runs, and what it wrote to LOG.
+why_no_window() {
+  local state="still running"
+  kill -0 "$1" 2>/dev/null || state="ended"
+  echo "lume $state; its output: $(cat "$2" 2>&1)"
 }
 
 # Writes the screen's region WxH+X+Y as a PNG.

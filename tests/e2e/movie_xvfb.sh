@@ -65,7 +65,8 @@ open(folder + "/sys.dat", "wb").write(struct.pack("<34i", *values))
 PY
   "$LUME_BIN/lume" "$WORK/game" >"$WORK/window.log" 2>&1 &
   lume=$!
-  game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear"
+  game=$(wait_for_window "ORCHID LUME" "$lume") ||
+    fail "the game window did not appear: $(why_no_window "$lume" "$WORK/window.log")"
 }
 
 # wait_player N: waits until the stand-in has written player-N.txt.

@@ -44,7 +44,8 @@ start_game() {
   run=$1
   "$LUME_BIN/lume" "$GAME" >"$WORK/$run.log" 2>&1 &
   lume=$!
-  game=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear ($1)"
+  game=$(wait_for_window "ORCHID LUME" "$lume") ||
+    fail "the game window did not appear ($1): $(why_no_window "$lume" "$WORK/$run.log")"
   eval "$(xdotool getwindowgeometry --shell "$game")"
 }
 

@@ -18,7 +18,8 @@ start_game() {
   "$LUME_BIN/lume" "$@" --state "$WORK/state.json" "$WORK/game" >"$WORK/window.log" 2>&1 &
   lume=$!
   local window
-  window=$(wait_for_window "ORCHID LUME") || fail "the game window did not appear ($*)"
+  window=$(wait_for_window "ORCHID LUME" "$lume") ||
+    fail "the game window did not appear ($*): $(why_no_window "$lume" "$WORK/window.log")"
   read -r X Y W H < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
 }

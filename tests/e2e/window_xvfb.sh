@@ -12,7 +12,8 @@ trap cleanup EXIT
 
 "$LUME_BIN/lume" "$WORK/game" >"$WORK/first.log" 2>&1 &
 first=$!
-window=$(wait_for_window "ORCHID LUME") || fail "no window titled ORCHID LUME appeared"
+window=$(wait_for_window "ORCHID LUME" "$first") ||
+  fail "no window titled ORCHID LUME appeared: $(why_no_window "$first" "$WORK/first.log")"
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 800' <<<"$geometry" || fail "client width is not 800: $geometry"
 grep -q 'Height: 600' <<<"$geometry" || fail "client height is not 600: $geometry"

@@ -1,5 +1,9 @@
 // The per-step input made from the window's messages, the pop-up menu choice and the commands.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "app/app.h"
 #include "app/window_procedure.h"
@@ -19,6 +23,12 @@ class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGameState();
+    // Commands that start a game write its files into the game folder: a folder of the test's own
+    // instead of the working folder.
+    char folder[] = "/tmp/lume-input-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    folder_ = folder;
+    core::Shell.ProgramFolder = folder_ + "/";
     std::string error;
     ASSERT_TRUE(platform::UseHeadlessBackend(platform::HeadlessOptions{}, error)) << error;
     layout_.procedure = WindowProcedure;
@@ -40,7 +50,10 @@ class InputTest : public ::testing::Test {
     DrainQueue();
   }
 
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
   platform::WindowLayout layout_;
+  std::string folder_;
 };
 
 TEST_F(InputTest, AClickWithinOneTickGivesAPressThenARelease) {

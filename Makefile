@@ -53,8 +53,8 @@ test: build fuzz
 # Each libFuzzer target (tests/fuzz/*_fuzz.cpp) runs for FUZZ_SECONDS, built with clang, ASan and
 # UBSan in a build folder of its own; any finding of either ends the target with a fault, and a
 # target's log is shown only then. Each starts from the corpus it grew before and from seeds:
-# the files of the sample game that the build's lume-tool makes, and the tests' own files
-# (tests/fuzz/seeds.py).
+# the files of the sample game that the build's lume-tool makes (again whenever the tool was
+# rebuilt), and the tests' own files (tests/fuzz/seeds.py).
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = $(basename $(notdir $(wildcard tests/fuzz/*_fuzz.cpp)))
@@ -64,9 +64,11 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLUME_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && \
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lume-tool $(FUZZ_TARGETS) && \
-	rm -rf $(FUZZ_BUILD)/sample-game $(FUZZ_BUILD)/seeds && \
-	ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/lume-tool sample $(FUZZ_BUILD)/sample-game >/dev/null && \
-	python3 tests/fuzz/seeds.py $(FUZZ_BUILD)/sample-game $(FUZZ_BUILD)/seeds && \
+	{ [ $(FUZZ_BUILD)/sample-game.stamp -nt $(FUZZ_BUILD)/bin/lume-tool ] || { \
+	  rm -rf $(FUZZ_BUILD)/sample-game && \
+	  ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/lume-tool sample $(FUZZ_BUILD)/sample-game >/dev/null && \
+	  touch $(FUZZ_BUILD)/sample-game.stamp; }; } && \
+	rm -rf $(FUZZ_BUILD)/seeds && python3 tests/fuzz/seeds.py $(FUZZ_BUILD)/sample-game $(FUZZ_BUILD)/seeds && \
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/seeds/$$target; \
 	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) \

@@ -71,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (!ready) __builtin_trap();
   const std::string name(reinterpret_cast<const char*>(data), size);
-  if (name.find('\0') != std::string::npos) return 0;
+  // An empty name is no file name: the resolver gives it the root folder, which no file read or
+  // write accepts. A zero byte ends every name the script gives.
+  if (name.empty() || name.find('\0') != std::string::npos) return 0;
   const std::string resolved = platform::ResolvePath(name);
   if (Leaves(resolved) && !AsksToLeave(name) && !AsksToLeave(platform::DecodeShiftJis(name))) __builtin_trap();
   return 0;

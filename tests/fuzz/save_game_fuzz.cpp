@@ -1,8 +1,9 @@
 // A save game file of outside bytes restored and run for a few frames. The file has a fixed
-// size, nearly all of it the two saved pictures; the input gives its first 208 bytes (the cells
-// on screen) and, from offset 2'880'208 on, the switches and the script's saved state, which
-// are the parts the game acts on. Whatever they hold, restoring and running on must stay inside
-// every table.
+// size, nearly all of it the two saved pictures; the parts the game acts on are its first 208
+// bytes (the cells on screen) and, from offset 2'880'208 on, the switches and the script's saved
+// state. The input patches those parts of a zero file: records of a little-endian 32-bit
+// position (taken modulo their size, as if they lay next to each other), a length byte and that
+// many bytes. Whatever they hold, restoring and running on must stay inside every table.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,9 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::vector<uint8_t> image(save::SaveGameFileSize);
   std::fill(image.begin(), image.end(), uint8_t{0});
   std::span<const uint8_t> input(data, size);
-  std::span<const uint8_t> cells = fuzz::Take(input, CellsBytes);
-  std::memcpy(image.data(), cells.data(), cells.size());
-  std::memcpy(image.data() + StateOffset, input.data(), std::min(input.size(), image.size() - StateOffset));
+  const size_t patchable = CellsBytes + (image.size() - StateOffset);
+  while (input.size() > 5) {
+    size_t at = fuzz::TakeLength(input, 4) % patchable;
+    for (uint8_t byte : fuzz::Take(input, fuzz::TakeLength(input, 1))) {
+      image[at < CellsBytes ? at : StateOffset + (at - CellsBytes)] = byte;
+      at = (at + 1) % patchable;
+    }
+  }
   fuzz::WriteBytes(folder + "data/d00/game.dat", image);
 
   core::Ticks.reset();

@@ -89,6 +89,15 @@ def main():
         except UnicodeEncodeError:
             add("resolve_path_fuzz", f"name-{i}", name.encode())
 
+    # A save game: each block of the saved state (its position as the target counts them: the
+    # 208 bytes of cells, then the file from 2'880'208 on) set to a large and a negative number.
+    state = [2_880_208, 2_882_256] + [2_882_260 + o for o in (
+        0, 72, 3452, 3456, 4992, 4996, 5000, 5004, 63_416, 63_420, 136_636, 151_196, 151_220, 151_244,
+        152_804, 152_808, 152_824, 152_836, 153_356, 153_420)]
+    for at in [0] + [208 + offset - 2_880_208 for offset in state]:
+        for value in (0x7FFF, -1):
+            add("save_game_fuzz", f"{at}-{value}", at.to_bytes(4, "little") + b"\4" + value.to_bytes(4, "little", signed=True))
+
     for target, seeds_of in out.items():
         folder = seeds / target
         folder.mkdir(parents=True, exist_ok=True)

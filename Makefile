@@ -54,7 +54,8 @@ test: build fuzz
 # UBSan in a build folder of its own; any finding of either ends the target with a fault, and a
 # target's log is shown only then. Each starts from the corpus it grew before and from seeds:
 # the files of the sample game that the build's lume-tool makes (again whenever the tool was
-# rebuilt), and the tests' own files (tests/fuzz/seeds.py).
+# rebuilt), and the tests' own files (tests/fuzz/seeds.py). Paths are absolute: a target may
+# change its working folder.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = $(basename $(notdir $(wildcard tests/fuzz/*_fuzz.cpp)))
@@ -71,8 +72,8 @@ fuzz: deps
 	rm -rf $(FUZZ_BUILD)/seeds && python3 tests/fuzz/seeds.py $(FUZZ_BUILD)/sample-game $(FUZZ_BUILD)/seeds && \
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/seeds/$$target; \
-	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) \
-	      $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/seeds/$$target >$(FUZZ_BUILD)/$$target.log 2>&1; then \
+	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
+	      $(abspath $(FUZZ_BUILD))/corpus/$$target $(abspath $(FUZZ_BUILD))/seeds/$$target >$(FUZZ_BUILD)/$$target.log 2>&1; then \
 	    echo "fuzz: $$target ran $(FUZZ_SECONDS) s without a fault"; \
 	  else \
 	    tail -n 60 $(FUZZ_BUILD)/$$target.log; echo "fuzz: $$target found a fault"; exit 1; \

@@ -1,11 +1,13 @@
-// Names the script supplies (pictures, sounds, packages), resolved against a small game folder
-// that holds an ASCII file, a folder in mixed case and a folder named in Shift-JIS. The input is
-// the name as the script gives it: Shift-JIS or UTF-8 bytes, backslashes or slashes, any case.
+// Names the script supplies (pictures, sounds, packages), checked and resolved against a small
+// game folder that holds an ASCII file, a folder in mixed case and a folder named in Shift-JIS.
+// The input is the name as the script gives it: Shift-JIS or UTF-8 bytes, backslashes or
+// slashes, any case.
 //
-// The resolver maps each component of the name to one entry on disk (or leaves it as it is);
-// it turns no component into a "..", a separator or the root. So a name it resolves leaves the
-// game folder only when the name itself asks to (a leading separator or a ".." component, as
-// given or decoded from Shift-JIS), and that is what is checked here.
+// Every name from game data passes platform::StaysInsideFolder before it is resolved. What that
+// pair promises, and all that is checked here: a name it accepts resolves to a path inside the
+// game folder, and a name that is rooted or whose ".." climbs above its start, in a form the
+// resolver reads it in (its own bytes when they are UTF-8, decoded from Shift-JIS otherwise),
+// is refused.
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,46 +15,28 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 #include "tests/fuzz/fuzz_files.h"
 
 namespace {
 
-using namespace lume;
-
-std::vector<std::string_view> Components(std::string_view name) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= name.size(); ++i) {
-    if (i == name.size() || name[i] == '/' || name[i] == '\\') {
-      parts.push_back(name.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return parts;
-}
-
-bool AsksToLeave(std::string_view name) {
-  std::vector<std::string_view> parts = Components(name);
-  if (parts.size() > 1 && parts.front().empty()) return true;
-  for (std::string_view part : parts) {
-    if (part == "..") return true;
-  }
-  return false;
-}
-
-// Whether `path` (slash-separated) names a place outside the current folder, read lexically.
+// Whether `path`, split at both separators and read lexically, names a place outside the folder
+// it is relative to. The scratch game folder holds no links, so the lexical reading is the real one.
 bool Leaves(std::string_view path) {
-  if (!path.empty() && path.front() == '/') return true;
+  if (!path.empty() && (path.front() == '/' || path.front() == '\\')) return true;
   int depth = 0;
-  for (std::string_view part : Components(path)) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view part = path.substr(start, end - start);
     if (part == "..") {
       if (--depth < 0) return true;
     } else if (!part.empty() && part != ".") {
       ++depth;
     }
+    start = end + 1;
   }
   return false;
 }
@@ -60,6 +44,7 @@ bool Leaves(std::string_view path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace lume;
   static const bool ready = [] {
     const std::string folder = fuzz::ScratchFolder("resolve-path-fuzz");
     const uint8_t none[1] = {};
@@ -71,10 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   if (!ready) __builtin_trap();
   const std::string name(reinterpret_cast<const char*>(data), size);
-  // An empty name is no file name: the resolver gives it the root folder, which no file read or
-  // write accepts. A zero byte ends every name the script gives.
-  if (name.empty() || name.find('\0') != std::string::npos) return 0;
-  const std::string resolved = platform::ResolvePath(name);
-  if (Leaves(resolved) && !AsksToLeave(name) && !AsksToLeave(platform::DecodeShiftJis(name))) __builtin_trap();
+  // A zero byte ends every name the script gives.
+  if (name.find('\0') != std::string::npos) return 0;
+  const bool accepted = platform::StaysInsideFolder(name);
+  if (accepted && Leaves(platform::ResolvePath(name))) __builtin_trap();
+  const bool climbs = platform::IsUtf8(name) ? Leaves(name) : Leaves(platform::DecodeShiftJis(name));
+  if (climbs && accepted) __builtin_trap();
   return 0;
 }

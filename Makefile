@@ -51,7 +51,11 @@ test: build fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Each libFuzzer target (tests/fuzz/*_fuzz.cpp) runs for FUZZ_SECONDS, built with clang, ASan and
-# UBSan in a build folder of its own; a target's log is shown only when it finds a fault.
+# UBSan in a build folder of its own; any finding of either ends the target with a fault, and a
+# target's log is shown only then. Each starts from the corpus it grew before and from seeds:
+# the files of the sample game that the build's lume-tool makes (again whenever the tool was
+# rebuilt), and the tests' own files (tests/fuzz/seeds.py). Paths are absolute: a target may
+# change its working folder.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = $(basename $(notdir $(wildcard tests/fuzz/*_fuzz.cpp)))
@@ -60,11 +64,16 @@ fuzz: deps
 	@if ! command -v clang++ >/dev/null; then echo "fuzz: clang++ not found, fuzz targets skipped"; exit 0; fi; \
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLUME_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && \
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS) && \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lume-tool $(FUZZ_TARGETS) && \
+	{ [ $(FUZZ_BUILD)/sample-game.stamp -nt $(FUZZ_BUILD)/bin/lume-tool ] || { \
+	  rm -rf $(FUZZ_BUILD)/sample-game && \
+	  ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/lume-tool sample $(FUZZ_BUILD)/sample-game >/dev/null && \
+	  touch $(FUZZ_BUILD)/sample-game.stamp; }; } && \
+	rm -rf $(FUZZ_BUILD)/seeds && python3 tests/fuzz/seeds.py $(FUZZ_BUILD)/sample-game $(FUZZ_BUILD)/seeds && \
 	for target in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
-	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) $(FUZZ_BUILD)/corpus/$$target \
-	      >$(FUZZ_BUILD)/$$target.log 2>&1; then \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/seeds/$$target; \
+	  if $(FUZZ_BUILD)/bin/$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
+	      $(abspath $(FUZZ_BUILD))/corpus/$$target $(abspath $(FUZZ_BUILD))/seeds/$$target >$(FUZZ_BUILD)/$$target.log 2>&1; then \
 	    echo "fuzz: $$target ran $(FUZZ_SECONDS) s without a fault"; \
 	  else \
 	    tail -n 60 $(FUZZ_BUILD)/$$target.log; echo "fuzz: $$target found a fault"; exit 1; \

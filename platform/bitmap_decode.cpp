@@ -87,8 +87,13 @@ const char* ReadLayout(std::span<const uint8_t> bytes, BitmapLayout& layout) {
     layout.compression = U32(bytes, 30);
     layout.colourCount = U32(bytes, 46);
     if (layout.compression == BitFields || layout.compression == AlphaBitFields) {
-      // A 40-byte header is followed by the masks; larger headers hold them.
-      if (headerSize == 40) masksSize = layout.compression == BitFields ? 12 : 16;
+      // A 40-byte header is followed by the masks; headers of 52 bytes and more hold them. One
+      // in between has them in neither place.
+      if (headerSize == 40) {
+        masksSize = layout.compression == BitFields ? 12 : 16;
+      } else if (headerSize < 52) {
+        return "bitmap masks missing";
+      }
       if (bytes.size() < 14 + static_cast<size_t>(headerSize) + masksSize) return "bitmap masks missing";
       for (int i = 0; i < 3; ++i) layout.masks[i] = U32(bytes, 54 + 4 * i);
       layout.masksGiven = true;

@@ -103,8 +103,9 @@ std::optional<std::string> ResolveComponents(const std::vector<std::string>& par
     const std::string& part = parts[i];
     bool last = i + 1 == parts.size();
     if (part.empty()) {
-      // A leading separator is the root; doubled separators are one.
-      if (i == 0) path = "/";
+      // A leading separator is the root; doubled separators are one. The empty name (one empty
+      // component) names nothing and stays empty.
+      if (i == 0 && !last) path = "/";
       continue;
     }
     if (part == "." || part == "..") {

@@ -86,11 +86,11 @@ void DefineCells(int32_t layer, int32_t sub, int32_t dx, int32_t dy, int32_t x0,
   auto& cells = CellSlots.Cells[static_cast<size_t>(slot)];
   for (CellRecord& cell : cells) cell.Valid = 0;
   const SpriteRecord& sprite = Scene.Sprites[static_cast<size_t>(layer)];
-  // Column by column; a grid of more than 32 cells keeps the first 32 numbers.
-  for (int64_t i = 0; i < columns; ++i) {
-    for (int64_t j = 0; j < rows; ++j) {
+  // Column by column; a grid of more than 32 cells keeps the first 32 numbers. The loops end at
+  // the 32nd, so a grid of any size the script gives takes no longer than a small one.
+  for (int64_t i = 0; i < columns && rows > 0 && i * rows < CellsPerSlot; ++i) {
+    for (int64_t j = 0; j < rows && i * rows + j < CellsPerSlot; ++j) {
       const int64_t number = i * rows + j;
-      if (number >= CellsPerSlot) continue;
       CellRecord& cell = cells[static_cast<size_t>(number)];
       cell = {1,
               layer,

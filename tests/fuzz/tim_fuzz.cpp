@@ -18,13 +18,16 @@ std::vector<uint8_t> AssembledFile(const uint8_t* data, size_t size) {
   std::vector<uint8_t> file(lume::gfx::TimHeaderSize, 0);
   const size_t seedAt[4] = {18, 42, 98, 118};
   for (int i = 0; i < 4; ++i) file[seedAt[i]] = static_cast<uint8_t>(seed >> (8 * i));
-  uint8_t plain[512] = {};
-  std::memcpy(plain + 584 - 512, fields, 4);
-  std::memcpy(plain + 668 - 512, fields + 4, 4);
-  std::memcpy(plain + 698 - 512, fields + 8, 4);
-  std::memcpy(plain + 734 - 512, "TIM Data Ver 1.00", 18);
+  // The scrambled second half of the header, bytes 512..1023 of the file; the fields are placed
+  // at their file offsets less 512.
+  constexpr size_t PlainStart = 512;
+  uint8_t plain[lume::gfx::TimHeaderSize - PlainStart] = {};
+  std::memcpy(plain + (584 - PlainStart), fields, 4);
+  std::memcpy(plain + (668 - PlainStart), fields + 4, 4);
+  std::memcpy(plain + (698 - PlainStart), fields + 8, 4);
+  std::memcpy(plain + (734 - PlainStart), "TIM Data Ver 1.00", 18);
   lume::gfx::ScrambleRandom random(seed);
-  for (int i = 0; i < 512; ++i) file[512 + i] = static_cast<uint8_t>(plain[i] + random.NextByte());
+  for (size_t i = 0; i < sizeof plain; ++i) file[PlainStart + i] = static_cast<uint8_t>(plain[i] + random.NextByte());
   file.insert(file.end(), data + used, data + size);
   return file;
 }

@@ -191,6 +191,22 @@ TEST(BitmapDecodeTest, RefusesDamagedFiles) {
       {"top-down run-length", RunLengthFile(8, 4, 3, {0, 1})},
   };
   testing::Put32(cases.back().file, 22, static_cast<uint32_t>(-3));
+  // A 44-byte header with bit fields: too short to hold the three masks, and only a 40-byte
+  // header is followed by them, so the bytes after it are pixels (here shaped as good masks).
+  std::vector<uint8_t> shortMasks(14 + 44 + 8, 0);
+  shortMasks[0] = 'B';
+  shortMasks[1] = 'M';
+  testing::Put32(shortMasks, 10, 14 + 44);
+  testing::Put32(shortMasks, 14, 44);
+  testing::Put32(shortMasks, 18, 1);
+  testing::Put32(shortMasks, 22, 2);
+  testing::Put16(shortMasks, 26, 1);
+  testing::Put16(shortMasks, 28, 16);
+  testing::Put32(shortMasks, 30, 3);
+  testing::Put32(shortMasks, 54, 0xF800);
+  testing::Put32(shortMasks, 58, 0x07E0);
+  testing::Put32(shortMasks, 62, 0x001F);
+  cases.push_back({"masks past a short header", shortMasks});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::PictureDecodeResult result = platform::DecodeBitmap(c.file);

@@ -109,6 +109,10 @@ TEST(FolderNamesTest, NamesFromGameDataMustStayInsideTheFolder) {
       {"\x95\x5c\\..\\..\\x", false},  // 表\..\..\x climbs out
   };
   for (const Case& c : cases) EXPECT_EQ(StaysInsideFolder(c.name), c.inside) << c.name;
+  // The empty name passes the check, so it must not resolve to the root folder: it names no
+  // file, and a write of it would make its temporary file there.
+  EXPECT_TRUE(StaysInsideFolder(""));
+  EXPECT_EQ(ResolvePath(""), "");
 }
 
 TEST(ShiftJisTest, DecodesCodePage932AndReplacesBrokenBytes) {

@@ -3,6 +3,9 @@
 // guards against slot, cell and frame numbers outside the tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "app/app.h"
 #include "platform/virtual_audio.h"
 #include "script/cells.h"
@@ -66,6 +69,25 @@ TEST_F(CellsTest, AGridIsNumberedColumnByColumnAndTakesTheSpritesKey) {
   DefineCells(Layer, 3, 0, 0, 0, 0, 1, 1, 40, 40);
   EXPECT_EQ(CellSlots.Cells[Slot + 3][31].Valid, 1);
   EXPECT_EQ(CellSlots.Cells[Slot + 3][31].SourceX, 0) << "cell 31 is column 0, row 31";
+}
+
+// The script gives the grid's size: the largest ones are numbered like any other (and return,
+// rather than stepping through every cell past the 32nd), and an empty one defines nothing.
+TEST_F(CellsTest, AGridOfAnySizeKeepsItsFirst32Cells) {
+  constexpr int32_t Most = INT32_MAX;
+  const struct {
+    int32_t columns, rows, valid, lastX, lastY;
+  } grids[] = {{Most, Most, 32, 0, 31}, {Most, 1, 32, 31, 0}, {1, Most, 32, 0, 31},
+               {Most, 5, 32, 6, 1},     {Most, 0, 0, 0, 0},  {-1, Most, 0, 0, 0}};
+  for (const auto& grid : grids) {
+    DefineCells(Layer, 2, 0, 0, 0, 0, 1, 1, grid.columns, grid.rows);
+    const auto& cells = CellSlots.Cells[Slot + 2];
+    const auto valid = std::count_if(cells.begin(), cells.end(), [](const CellRecord& c) { return c.Valid != 0; });
+    EXPECT_EQ(valid, grid.valid) << grid.columns << " x " << grid.rows;
+    if (grid.valid == 0) continue;
+    EXPECT_EQ(cells[31].SourceX, grid.lastX) << grid.columns << " x " << grid.rows;
+    EXPECT_EQ(cells[31].SourceY, grid.lastY) << grid.columns << " x " << grid.rows;
+  }
 }
 
 TEST_F(CellsTest, ACellChangesTheLayerAloneWhileItsSpriteIsHiddenAndTheScreenTooWhenShown) {

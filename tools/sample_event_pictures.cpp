@@ -1,5 +1,6 @@
 // The pictures: "mina_morning" with its variants a and c, "ren_study" (800 x 700, taller than
-// the screen), "lake_evening" with its variant a, and "rain_window".
+// the screen), "lake_evening" with its variant a, "rain_window", and the endings'
+// "light_ending" with its variant a and "lake_ending".
 #include "tools/sample_event_pictures.h"
 
 #include <cmath>
@@ -62,7 +63,10 @@ bool WriteSampleEventPictures(SampleWriter& writer) {
          WriteWithThumbnails(writer, "ren_study", RenStudy()) &&
          WriteWithThumbnails(writer, "lake_evening", LakeEvening(false)) &&
          WriteTic(writer, "cg/lake_eveninga.tic", LakeEvening(true)) &&
-         WriteWithThumbnails(writer, "rain_window", RainWindow());
+         WriteWithThumbnails(writer, "rain_window", RainWindow()) &&
+         WriteWithThumbnails(writer, "light_ending", LighthouseEnding(false)) &&
+         WriteTic(writer, "cg/light_endinga.tic", LighthouseEnding(true)) &&
+         WriteWithThumbnails(writer, "lake_ending", LakeEnding());
 }
 
 }  // namespace lume::tools

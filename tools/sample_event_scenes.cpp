@@ -242,6 +242,41 @@ platform::Picture24 LakeEvening(bool late) {
   return std::move(s.Picture());
 }
 
+platform::Picture24 LighthouseEnding(bool near) {
+  Sketch s(800, 600);
+  s.Picture() = Lighthouse();
+  if (near) {
+    PasteFigure(s, DrawCharacter(SampleCharacter::Ren, Eyes::Open, Mouth::Closed), 300, 170);
+    PasteFigure(s, DrawCharacter(SampleCharacter::Mina, Eyes::Closed, Mouth::HalfOpen), 90, 180);
+  } else {
+    const Rgb body{30, 26, 40}, rim{255, 236, 170};
+    PasteSilhouette(s, DrawCharacter(SampleCharacter::Ren, Eyes::Open, Mouth::Closed), 0.34, 392, 282, body, rim, true);
+    PasteSilhouette(s, DrawCharacter(SampleCharacter::Mina, Eyes::Open, Mouth::Closed), 0.32, 444, 290, body, rim, true);
+  }
+  Vignette(s, near ? 0.3 : 0.22);
+  return std::move(s.Picture());
+}
+
+platform::Picture24 LakeEnding() {
+  Sketch s(800, 600);
+  s.Picture() = Lakeside();
+  // The boat, dark against the bright water, with its oars; the two as small shapes in it.
+  const Rgb hull{60, 44, 40}, rim{236, 226, 210};
+  PasteSilhouette(s, DrawCharacter(SampleCharacter::Ren, Eyes::Open, Mouth::Closed), 0.2, 300, 326, hull, rim, false);
+  PasteSilhouette(s, DrawCharacter(SampleCharacter::Mina, Eyes::Open, Mouth::Closed), 0.19, 336, 330, hull, rim, false);
+  s.Fill(Trapezoid(350, 400, 420, 80, 60), hull);
+  s.Fill(Box(268, 404, 432, 408), Scaled(rim, 0.7));
+  s.Fill([](double x, double y) { return std::abs((y - 398) - (x - 250) * 0.35) < 2 && x > 220 && x < 300; }, hull);
+  s.Fill([](double x, double y) { return std::abs((y - 398) + (x - 450) * 0.35) < 2 && x > 400 && x < 480; }, hull);
+  // Its wake, widening behind it.
+  for (int32_t y = 422; y < 600; ++y) {
+    const double half = 60 + (y - 422) * 0.9;
+    for (int32_t side : {-1, 1}) s.Blend(static_cast<int32_t>(350 + side * half), y, {240, 240, 236}, 0.5);
+  }
+  Vignette(s, 0.18);
+  return std::move(s.Picture());
+}
+
 platform::Picture24 RainWindow() {
   Sketch s(800, 600);
   // The room's wall in the grey light, darker towards the corners.

@@ -19,6 +19,14 @@ platform::Picture24 RenStudy();
 // sky deep and starry and the lighthouse lit.
 platform::Picture24 LakeEvening(bool late);
 
+// The lighthouse ending: the two before the lighthouse at dusk, seen against its lamp; `near`
+// (variant a): the two themselves, close, the tower behind them.
+platform::Picture24 LighthouseEnding(bool near);
+
+// The lake ending: a small boat with the two on the misty morning lake, rowing away from the
+// lighthouse.
+platform::Picture24 LakeEnding();
+
 // Rain on the window, the lake grey beyond it, a cup steaming on the sill.
 platform::Picture24 RainWindow();
 

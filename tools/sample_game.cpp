@@ -1,8 +1,9 @@
 #include "tools/sample_game.h"
 #include <cstdio>
 #include <filesystem>
+#include <future>
 
-#include "platform/files.h"
+#include "platform/output_file.h"
 #include "tools/sample_characters.h"
 #include "tools/sample_config_screen.h"
 #include "tools/sample_keyword_screen.h"
@@ -26,12 +27,21 @@ SampleWriter::SampleWriter(std::string folder) : folder_(std::move(folder)) {
 }
 
 bool SampleWriter::Write(const std::string& name, std::span<const uint8_t> bytes) {
-  if (!failed_.empty()) return false;
-  if (!platform::WriteWholeFile(folder_ + name, bytes)) return Refuse(name, "cannot write");
+  {
+    std::lock_guard lock(mutex_);
+    if (!failed_.empty()) return false;
+  }
+  // A plain write: the folder is a build product that is made again whole when a write fails,
+  // so the game's careful write (a temporary name, a sync to the disk) would only slow it down.
+  std::FILE* file = platform::OpenOutputFile(folder_ + name);
+  if (file == nullptr) return Refuse(name, "cannot write");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (std::fclose(file) != 0 || !written) return Refuse(name, "cannot write");
   return true;
 }
 
 bool SampleWriter::Refuse(const std::string& name, const std::string& reason) {
+  std::lock_guard lock(mutex_);
   if (failed_.empty()) {
     failed_ = folder_ + name;
     reason_ = reason;
@@ -64,7 +74,13 @@ bool BuildSampleGame(SampleWriter& writer) {
   }
   ok = ok && writer.WriteText("sin.dat", "game\\game");
   ok = ok && WriteSampleConfig(writer);
-  ok = ok && WriteSamplePictures(writer);
+  if (!ok) return false;
+  // The sounds are made and encoded on a second thread while the pictures are drawn: the two
+  // share nothing but the writer.
+  std::future<bool> sounds = std::async(std::launch::async, [&writer] {
+    return WriteSampleSounds(writer) && WriteSampleMusicTracks(writer) && WriteSampleGiftVoices(writer);
+  });
+  ok = WriteSamplePictures(writer);
   ok = ok && WriteSampleTitleParts(writer);
   ok = ok && WriteSampleSaveScreens(writer);
   ok = ok && WriteSampleConfigScreen(writer);
@@ -76,12 +92,10 @@ bool BuildSampleGame(SampleWriter& writer) {
   ok = ok && WriteSampleGiftBox(writer);
   ok = ok && WriteSampleScenePictures(writer);
   ok = ok && WriteSampleCharacters(writer);
-  ok = ok && WriteSampleSounds(writer);
-  ok = ok && WriteSampleMusicTracks(writer);
-  ok = ok && WriteSampleGiftVoices(writer);
   ok = ok && WriteSampleScripts(writer);
   ok = ok && WriteSampleMovie(writer);
-  return ok;
+  const bool soundsOk = sounds.get();
+  return ok && soundsOk;
 }
 
 }  // namespace lume::tools

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace lume::tools {
 class SampleWriter {
  public:
   explicit SampleWriter(std::string folder);
-  // Writes `name` (with '/' separators) below the folder. False after the first failure.
+  // Writes `name` (with '/' separators) below the folder. False after the first failure. Two
+  // threads may write at once.
   bool Write(const std::string& name, std::span<const uint8_t> bytes);
   bool WriteText(const std::string& name, const std::string& text);
   // Writes a file that can be run as a program.
@@ -24,6 +26,7 @@ class SampleWriter {
 
  private:
   std::string folder_;
+  std::mutex mutex_;
   std::string failed_;
   std::string reason_;
 };

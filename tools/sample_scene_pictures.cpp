@@ -84,8 +84,6 @@ platform::Picture24 MorningRoom() {
   return std::move(s.Picture());
 }
 
-namespace {
-
 // The lake in the morning mist: the low sun, the hills, the lighthouse on its spit, their
 // reflection and reeds in front.
 platform::Picture24 Lakeside() {
@@ -171,6 +169,8 @@ platform::Picture24 Lighthouse() {
   s.Fill(Trapezoid(540, 66, 96, 3, 40), {150, 44, 48});
   return std::move(s.Picture());
 }
+
+namespace {
 
 // White under a wavy line: the columns of the shaped wipes start where the line lies.
 platform::Picture24 WipeShape() {

@@ -12,4 +12,11 @@ bool WriteSampleScenePictures(SampleWriter& writer);
 // a plant and the sunlight on the wooden floor.
 platform::Picture24 MorningRoom();
 
+// The lake in the morning mist, "bg\lakeside.TIM": the low sun, the hills, the lighthouse on its
+// spit, their reflection and reeds in front.
+platform::Picture24 Lakeside();
+
+// The lighthouse at dusk, "bg\lighthouse.TIM": its beam across the sky and the sea.
+platform::Picture24 Lighthouse();
+
 }  // namespace lume::tools

@@ -8,6 +8,15 @@ namespace {
 
 uint8_t Byte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
+// The first pixel whose centre may lie at or after `low`, and the pixel after the last one whose
+// centre may lie at or before `high`, within 0..size.
+int32_t FirstPixel(double low, int32_t size) {
+  return static_cast<int32_t>(std::clamp(std::floor(low) - 1, 0.0, static_cast<double>(size)));
+}
+int32_t EndPixel(double high, int32_t size) {
+  return static_cast<int32_t>(std::clamp(std::ceil(high) + 1, 0.0, static_cast<double>(size)));
+}
+
 }  // namespace
 
 Rgb Lerp(Rgb a, Rgb b, double t) {
@@ -18,22 +27,24 @@ Rgb Lerp(Rgb a, Rgb b, double t) {
 Rgb Scaled(Rgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
 
 Region Ellipse(double cx, double cy, double rx, double ry) {
-  return [=](double x, double y) {
+  return Region([=](double x, double y) {
     double u = (x - cx) / rx, v = (y - cy) / ry;
     return u * u + v * v <= 1.0;
-  };
+  }, cx - std::abs(rx), cy - std::abs(ry), cx + std::abs(rx), cy + std::abs(ry));
 }
 
 Region Trapezoid(double cx, double top, double bottom, double topHalf, double bottomHalf) {
-  return [=](double x, double y) {
+  const double widest = std::max(std::abs(topHalf), std::abs(bottomHalf));
+  return Region([=](double x, double y) {
     if (y < top || y > bottom) return false;
     double half = topHalf + (bottomHalf - topHalf) * (y - top) / (bottom - top);
     return std::abs(x - cx) <= half;
-  };
+  }, cx - widest, top, cx + widest, bottom);
 }
 
 Region Box(double left, double top, double right, double bottom) {
-  return [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; };
+  return Region([=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; }, left, top,
+                right, bottom);
 }
 
 Rgb Sketch::Get(int32_t x, int32_t y) const {
@@ -60,8 +71,10 @@ void Sketch::Paint(const std::function<Rgb(int32_t, int32_t)>& colour) {
 }
 
 void Sketch::Fill(const Region& region, const std::function<Rgb(int32_t, int32_t)>& shade) {
-  for (int32_t y = 0; y < Height(); ++y)
-    for (int32_t x = 0; x < Width(); ++x)
+  const int32_t x0 = FirstPixel(region.left, Width()), x1 = EndPixel(region.right, Width());
+  const int32_t y0 = FirstPixel(region.top, Height()), y1 = EndPixel(region.bottom, Height());
+  for (int32_t y = y0; y < y1; ++y)
+    for (int32_t x = x0; x < x1; ++x)
       if (region(x + 0.5, y + 0.5)) Put(x, y, shade(x, y));
 }
 
@@ -71,12 +84,13 @@ void Sketch::Fill(const Region& region, Rgb colour) {
 
 void Sketch::Outlined(const Region& region, Rgb outline, double width,
                       const std::function<Rgb(int32_t, int32_t)>& shade) {
-  Fill([&](double x, double y) {
+  const Region ring([&](double x, double y) {
     for (double dx : {-width, 0.0, width})
       for (double dy : {-width, 0.0, width})
         if (region(x + dx, y + dy)) return true;
     return false;
-  }, outline);
+  }, region.left - width, region.top - width, region.right + width, region.bottom + width);
+  Fill(ring, outline);
   Fill(region, shade);
 }
 

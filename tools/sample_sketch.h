@@ -2,8 +2,10 @@
 // over the plane, and a 24-bit picture that fills regions with colours or shades.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "platform/picture_decode.h"
 
@@ -16,8 +18,21 @@ struct Rgb {
 Rgb Lerp(Rgb a, Rgb b, double t);
 Rgb Scaled(Rgb c, double f);
 
-// True for the points of the plane inside the region (pixels are sampled at their centres).
-using Region = std::function<bool(double x, double y)>;
+// The points of the plane inside the region (pixels are sampled at their centres), and a box
+// that holds them all, so that filling a small shape does not visit the whole picture. A region
+// made from a bare predicate may lie anywhere.
+struct Region {
+  template <typename Inside>
+    requires std::is_invocable_r_v<bool, const Inside&, double, double>
+  Region(Inside predicate) : inside(std::move(predicate)) {}  // NOLINT(google-explicit-constructor)
+  Region(std::function<bool(double, double)> predicate, double l, double t, double r, double b)
+      : inside(std::move(predicate)), left(l), top(t), right(r), bottom(b) {}
+
+  bool operator()(double x, double y) const { return inside(x, y); }
+
+  std::function<bool(double, double)> inside;
+  double left = -HUGE_VAL, top = -HUGE_VAL, right = HUGE_VAL, bottom = HUGE_VAL;
+};
 
 Region Ellipse(double cx, double cy, double rx, double ry);
 // Rows top..bottom, centred on cx, half as wide as topHalf at the top and bottomHalf at the bottom.

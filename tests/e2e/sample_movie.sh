@@ -37,9 +37,9 @@ grep -qxF '[./-odd/name.gif]' "$WORK/ffplay.txt" || fail "a name starting with -
 # through its pages and pressing the slot machine's stop-all button between the clicks), with the
 # stand-in as the only player.
 for extension in sd sw lb lbn swn; do cp "$GAME/game/game.$extension" "$GAME/title/title.$extension"; done
-for tick in $(seq 5 4 400); do echo "$tick click 200 180"; echo "$((tick + 2)) click 705 562"; done >"$WORK/clicks.txt"
+for tick in $(seq 5 4 520); do echo "$tick click 200 180"; echo "$((tick + 2)) click 705 562"; done >"$WORK/clicks.txt"
 rm -f "$WORK/ffplay.txt"
-PATH="$WORK/bin" "$LUME_BIN/lume" --headless --ticks 500 --seed 1 --events "$WORK/clicks.txt" \
+PATH="$WORK/bin" "$LUME_BIN/lume" --headless --ticks 540 --seed 1 --events "$WORK/clicks.txt" \
   --trace "$WORK/story.jsonl" "$GAME" || fail "the story run exited with $?"
 [ "$(trace_kind "$WORK/story.jsonl" spawn | wc -l)" = 1 ] || fail "the story should play one movie: $(trace_kind "$WORK/story.jsonl" spawn)"
 trace_kind "$WORK/story.jsonl" spawn | grep -qF '"arguments": ["movie\\lighthouse.gif"]' ||

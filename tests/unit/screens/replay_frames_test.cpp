@@ -77,11 +77,12 @@ TEST_F(ReplayFramesTest, TheListShowsEachCategorysScenesAndComesBackAfterAReplay
   EXPECT_TRUE(MatchesGolden(gfx::MainCanvas(), "replay_list_days", TextTolerance));
   const gfx::Canvas list = Crop(lume::testing::WholePicture);
 
-  // The day replayed: its fade, its evening, and the list of its tab again.
+  // The day replayed: its fade, its afternoon's page read by a click every fourth tick, its
+  // evening, and the list of its tab again.
   Click(200, 196);
   ASSERT_EQ(core::Shell.GameMode, core::mode::EventReplay);
   int ticks = 0;
-  for (; ticks < 400 && core::Shell.GameMode != core::mode::EventReplaySetUp; ++ticks) Tick(790, 590);
+  for (; ticks < 400 && core::Shell.GameMode != core::mode::EventReplaySetUp; ++ticks) Tick(400, 300, ticks % 4 == 3);
   ASSERT_EQ(core::Shell.GameMode, core::mode::EventReplaySetUp) << "the day's evening should end its replay";
   Tick(790, 590);
   EXPECT_EQ(core::Shell.GameMode, core::mode::EventReplay);

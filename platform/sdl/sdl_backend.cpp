@@ -460,7 +460,9 @@ class SdlBackend final : public Backend {
     }
     switch (event.type) {
       case SDL_WINDOWEVENT:
-        TranslateWindowEvent(event.window);
+        // A message box's window is gone when its last events (hidden, focus lost) come here:
+        // they say nothing about the main window.
+        if (window_ && event.window.windowID == SDL_GetWindowID(window_)) TranslateWindowEvent(event.window);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:

@@ -2,8 +2,10 @@
 # game's own window, no helper process holding its lock), so it starts again at once; and
 # SIGTERM, SIGINT and SIGHUP end the game while the box waits for an answer.
 source "$(dirname "$0")/lib.sh"
-# An empty game folder: the first file the game reads, "sys\main.tic", is missing.
-mkdir -p "$WORK/game/data/sys"
+# A game folder with nothing but an empty title package: the first file the game reads,
+# "sys\main.tic", is missing.
+mkdir -p "$WORK/game/data/sys" "$WORK/game/title"
+: >"$WORK/game/title/title.sd"
 start_xvfb
 export XDG_RUNTIME_DIR="$WORK/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -53,6 +53,11 @@ class SdlBackend final : public Backend {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
       return CreateWindowResult::Failed;
     }
+    if (!ShowsOnADisplay()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      LogError("lume: cannot open the display: no display server answered (DISPLAY or WAYLAND_DISPLAY)");
+      return CreateWindowResult::Failed;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A menu bar makes the window one row higher; the picture lies below it.
     ui_.SetMenuBar(layout.menuBar);
@@ -402,6 +407,16 @@ class SdlBackend final : public Backend {
     int height = PictureHeight;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
     return PlacePicture(width, height, MenuBarRow());
+  }
+
+  // When no display server answers, the video library goes on with a driver that draws into
+  // memory, and the game would run where nobody can see it: that counts as no display, unless
+  // SDL_VIDEODRIVER asked for such a driver.
+  static bool ShowsOnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
   }
 
   // A session bus is named in the environment or listens at its usual place in the user's

@@ -35,6 +35,9 @@ int FrameStep() {
     platform::DestroyMainWindow();
     return 0;
   }
+  // The pass itself may have ended the program (Yes to the interruption question destroys the
+  // window): there is nothing left to present on, and the quit message ends the loop.
+  if (!platform::MainWindowExists()) return 0;
   if (core::Shell.SkipPresent) {
     core::Shell.SkipPresent = 0;
     return 0;

@@ -145,14 +145,16 @@ int RunProgram(const CommandLine& given) {
   if (commandLine.scale) layout.scale = *commandLine.scale;
   layout.procedure = WindowProcedure;
   platform::CreateWindowResult created = platform::CreateMainWindow(layout, core::Shell.ProgramFolder);
+  // A second copy that raised the first ends as a success; a game that could not open its window
+  // or its display ends as a failure, so whoever started it can tell.
   if (created != platform::CreateWindowResult::Created) {
     platform::ShutdownBackend();
-    return 0;
+    return created == platform::CreateWindowResult::OtherInstanceRaised ? 0 : 1;
   }
   if (platform::CreateDisplay(platform::PictureWidth, platform::PictureHeight) != platform::DisplayResult::Ok) {
     core::ErrorBox("DirectDraw初期化に失敗しました. 終了します. ", "");
     platform::ShutdownBackend();
-    return 0;
+    return 1;
   }
   if (core::Shell.FullScreenState) CoverScreen();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "platform/picture_placement.h"
 #include "platform/recorder.h"
 #include "platform/shutdown_signals.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/sdl_ui.h"
 #include "platform/sdl/ticker.h"
 #include <SDL_syswm.h>
@@ -49,6 +51,11 @@ class SdlBackend final : public Backend {
     busDisabled_ = false;
     if (!opened) {
       LogError(std::string("lume: cannot open the display: ") + SDL_GetError());
+      return CreateWindowResult::Failed;
+    }
+    if (!ShowsOnADisplay()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      LogError("lume: cannot open the display: no display server answered (DISPLAY or WAYLAND_DISPLAY)");
       return CreateWindowResult::Failed;
     }
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -169,25 +176,37 @@ class SdlBackend final : public Backend {
 
   void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
 
-  // The game pixel under the mouse, whatever the window's scale or full screen's letterbox.
+  // The pointer wherever it is on the screen, taken relative to the window: SDL's own mouse
+  // state keeps the last position inside the window once the pointer has left it, which would
+  // keep a hover lit. While the pointer is over the window, SDL's state is current and costs no
+  // round trip to the display.
   Point CursorPosition() override {
     int x = 0;
     int y = 0;
-    SDL_GetMouseState(&x, &y);
-    if (!renderer_) return Point{x, y - MenuBarRow()};
-    // The mouse is in window units, the picture's place in the renderer's pixels (the same on
-    // X11; more pixels than units on a high-density display).
-    int windowWidth = 0;
-    int windowHeight = 0;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    if (windowWidth > 0 && windowHeight > 0) {
-      x = static_cast<int>(static_cast<int64_t>(x) * outputWidth / windowWidth);
-      y = static_cast<int>(static_cast<int64_t>(y) * outputHeight / windowHeight);
+    if (window_ && SDL_GetMouseFocus() == window_) {
+      SDL_GetMouseState(&x, &y);
+      return WindowToGame(x, y);
     }
-    return OutputToPicture(Placement(), x, y);
+    if (window_ && PointerInXWindow(x, y)) return WindowToGame(x, y);
+    SDL_GetGlobalMouseState(&x, &y);
+    if (!window_) return Point{x, y};
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    return WindowToGame(x - windowX, y - windowY);
+  }
+
+  // On X11 the server tells where the pointer is relative to the window: SDL's global pointer
+  // position there is refreshed only by raw motion, which a warped pointer does not make.
+  bool PointerInXWindow(int& x, int& y) {
+    DisplayFd();
+    if (!display_ || !xWindow_) return false;
+    ::Window root = 0;
+    ::Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    unsigned int buttons = 0;
+    return XQueryPointer(display_, xWindow_, &root, &child, &rootX, &rootY, &x, &y, &buttons) != 0;
   }
 
   DisplayResult CreateDisplay(int width, int height) override {
@@ -283,35 +302,24 @@ class SdlBackend final : public Backend {
 
   BoxAnswer ShowMessageBox(const std::string& text, const std::string& caption, BoxButtons buttons,
                            BoxIcon icon) override {
-    std::vector<SDL_MessageBoxButtonData> data;
-    BoxAnswer safe = BoxAnswer::Ok;
+    BoxRequest request{text, caption, icon, {}, BoxAnswer::Ok, BoxAnswer::Ok};
     switch (buttons) {
       case BoxButtons::Ok:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                        static_cast<int>(BoxAnswer::Ok), "OK"});
+        request.choices = {{"OK", BoxAnswer::Ok}};
         break;
       case BoxButtons::OkCancel:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Ok), "OK"});
-        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::Cancel), "キャンセル"});
-        safe = BoxAnswer::Cancel;
+        request.choices = {{"OK", BoxAnswer::Ok}, {"キャンセル", BoxAnswer::Cancel}};
+        request.onEscape = BoxAnswer::Cancel;
         break;
       case BoxButtons::YesNo:
-        data.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(BoxAnswer::Yes), "はい"});
-        data.push_back({SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(BoxAnswer::No), "いいえ"});
-        safe = BoxAnswer::No;
+        request.choices = {{"はい", BoxAnswer::Yes}, {"いいえ", BoxAnswer::No}};
+        request.onReturn = BoxAnswer::Yes;
+        request.onEscape = BoxAnswer::No;
         break;
     }
-    SDL_MessageBoxData box{};
-    box.flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    box.window = window_;
-    box.title = caption.c_str();
-    box.message = text.c_str();
-    box.numbuttons = static_cast<int>(data.size());
-    box.buttons = data.data();
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return safe;
+    BoxAnswer answer = RunMessageBox(window_, request);
     needsRepaint_ = true;
-    return static_cast<BoxAnswer>(chosen);
+    return answer;
   }
 
   int32_t TrackPopupMenu(const std::string&, const std::vector<MenuItem>& items, int32_t x, int32_t y) override {
@@ -401,12 +409,41 @@ class SdlBackend final : public Backend {
     return PlacePicture(width, height, MenuBarRow());
   }
 
+  // When no display server answers, the video library goes on with a driver that draws into
+  // memory, and the game would run where nobody can see it: that counts as no display, unless
+  // SDL_VIDEODRIVER asked for such a driver.
+  static bool ShowsOnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+  }
+
   // A session bus is named in the environment or listens at its usual place in the user's
   // runtime folder.
   static bool SessionBusReachable() {
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     return runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+  }
+
+  // Window pixels to game coordinates: the picture's scale and place in the window undone and
+  // the menu bar's row taken off. Unclamped: a point outside the picture lies outside 800 x 600.
+  Point WindowToGame(int x, int y) const {
+    if (!renderer_) return Point{x, y - MenuBarRow()};
+    // The mouse is in window units, the picture's place in the renderer's pixels (the same on
+    // X11; more pixels than units on a high-density display).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (windowWidth > 0 && windowHeight > 0) {
+      x = static_cast<int>(std::floor(static_cast<double>(x) * outputWidth / windowWidth));
+      y = static_cast<int>(std::floor(static_cast<double>(y) * outputHeight / windowHeight));
+    }
+    return OutputToPicture(Placement(), x, y);
   }
 
   // The menu bar's row above the picture. Full screen lays the client area over the whole
@@ -438,7 +475,9 @@ class SdlBackend final : public Backend {
     }
     switch (event.type) {
       case SDL_WINDOWEVENT:
-        TranslateWindowEvent(event.window);
+        // A message box's window is gone when its last events (hidden, focus lost) come here:
+        // they say nothing about the main window.
+        if (window_ && event.window.windowID == SDL_GetWindowID(window_)) TranslateWindowEvent(event.window);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -528,6 +567,7 @@ class SdlBackend final : public Backend {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
       display_ = info.info.x11.display;
+      xWindow_ = info.info.x11.window;
       displayFd_ = ConnectionNumber(display_);
     }
     return displayFd_;
@@ -535,6 +575,7 @@ class SdlBackend final : public Backend {
 
   bool (*idleTest_)() = nullptr;
   Display* display_ = nullptr;
+  ::Window xWindow_ = 0;
   int displayFd_ = -1;
   bool displayFdKnown_ = false;
   SDL_Window* window_ = nullptr;

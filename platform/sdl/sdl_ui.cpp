@@ -12,11 +12,11 @@
 
 #include "platform/files.h"
 #include "platform/folder_listing.h"
+#include "platform/shutdown_signals.h"
 
 namespace lume::platform {
 namespace {
 
-// The interface's face: the gothic the game's text uses, found through fontconfig.
 std::string InterfaceFontPath() {
   std::string path;
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -68,6 +68,22 @@ bool InputField(const char* id, TextBuffer& buffer, float width) {
 
 }  // namespace
 
+// The gothic the game's text uses, found through fontconfig once: every message box loads it
+// into a context of its own.
+void AddInterfaceFont() {
+  static const std::string path = InterfaceFontPath();
+  ImGuiIO& io = ImGui::GetIO();
+  if (!path.empty() && io.Fonts->AddFontFromFileTTF(path.c_str(), 16.0f, nullptr, io.Fonts->GetGlyphRangesJapanese())) {
+    return;
+  }
+  static bool reported = false;
+  if (!reported) {
+    LogError("lume: no Japanese interface font found (install fonts-ipafont-gothic); menus use the built-in font");
+  }
+  reported = true;
+  io.Fonts->AddFontDefault();
+}
+
 bool SdlUi::Ensure() {
   SdlView view = view_();
   if (!view.renderer) return false;
@@ -81,11 +97,7 @@ bool SdlUi::Ensure() {
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowRounding = 2.0f;
   style.FrameRounding = 2.0f;
-  std::string font = InterfaceFontPath();
-  if (font.empty() || !io.Fonts->AddFontFromFileTTF(font.c_str(), 16.0f, nullptr, io.Fonts->GetGlyphRangesJapanese())) {
-    LogError("lume: no Japanese interface font found (install fonts-ipafont-gothic); menus use the built-in font");
-    io.Fonts->AddFontDefault();
-  }
+  AddInterfaceFont();
   ImGui_ImplSDL2_InitForSDLRenderer(view.window);
   ImGui_ImplSDLRenderer_Init(view.renderer);
   initialised_ = true;
@@ -137,7 +149,9 @@ void SdlUi::Draw(bool withInterface) {
 void SdlUi::RunModal(const std::function<bool(bool closeRequested)>& step) {
   if (!Ensure()) return;
   for (;;) {
-    bool closeRequested = false;
+    // A termination signal closes the element as its close box would; the message loop then
+    // ends the program.
+    bool closeRequested = ShutdownSignalled();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 50)) {
       do {

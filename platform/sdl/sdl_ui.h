@@ -16,6 +16,10 @@
 
 namespace lume::platform {
 
+// Adds the interface's Japanese face to the current Dear ImGui context (the built-in face when
+// none is installed).
+void AddInterfaceFont();
+
 // What the interface draws on: the backend's window, renderer and the texture holding the
 // picture presented last, and the height of the menu bar row above the picture (0 without one).
 struct SdlView {

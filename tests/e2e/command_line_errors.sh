@@ -46,6 +46,8 @@ check lume 2 err "--scale takes 1, 2, 3, 4 or fit, not '5'" -- --scale 5 "$WORK/
 check lume 2 err "--scale takes 1, 2, 3, 4 or fit, not 'big'" -- --scale big "$WORK/game"
 check lume 2 err "--scale needs a value" -- "$WORK/game" --scale
 check lume 1 err "cannot enter the game folder $WORK/missing: No such file or directory" -- "$WORK/missing"
+# With no display server to answer, the game says so and fails instead of running unseen.
+DISPLAY=:999 WAYLAND_DISPLAY= SDL_VIDEODRIVER= check lume 1 err "lume: cannot open the display" -- "$WORK/game"
 check lume-tool 0 out "usage: lume-tool VERB ARGS..." -- --help
 check lume-tool 0 out "usage: lume-tool img encode" -- img --help
 check lume-tool 0 out "lume-tool 0." -- --version

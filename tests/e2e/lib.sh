@@ -49,11 +49,13 @@ for line in open(sys.argv[1]):
 }
 
 # Starts Xvfb on a free display (its screen WxH, 1280x1024 by default) and exports DISPLAY; it
-# is stopped when the test ends.
+# is stopped when the test ends. Without -noreset the server starts afresh whenever its last
+# client leaves (the tests' own xwininfo and xdotool calls come and go all the time), and a game
+# that connects during such a reset finds no display.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed (make test installs xvfb)"
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"

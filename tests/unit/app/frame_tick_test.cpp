@@ -1,7 +1,15 @@
 // The tick and its countdowns, and what one frame step does with them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "app/app.h"
+#include "app/window_procedure.h"
+#include "platform/headless/scripted_answers.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "script/script.h"
@@ -87,6 +95,33 @@ TEST_F(FrameTickTest, QuitRequestedEndsWithoutPresenting) {
   EXPECT_EQ(FrameStep(), 0);
   EXPECT_FALSE(platform::MainWindowExists());
   EXPECT_EQ(core::Shell.HasPresented, 0);
+}
+
+// Yes to the interruption question destroys the window in the middle of the pass; the step then
+// ends quietly instead of failing to present (which would show the fatal frame box).
+TEST_F(FrameTickTest, WindowDestroyedDuringThePassPresentsNothing) {
+  char folder[] = "/tmp/lume-frame-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string sys = std::string(folder) + "/sys";
+  ASSERT_EQ(mkdir(sys.c_str(), 0700), 0);
+  std::ofstream(sys + "/ad_flame.tim") << std::string(2048, 'x');  // no TIM picture
+  core::Shell.ProgramFolder = std::string(folder) + "/";
+  // The window procedure releases the display when the window goes, as in the game.
+  platform::WindowLayout layout;
+  layout.procedure = WindowProcedure;
+  platform::DestroyMainWindow();
+  ASSERT_EQ(platform::CreateMainWindow(layout, "test"), platform::CreateWindowResult::Created);
+  ASSERT_EQ(platform::CreateDisplay(800, 600), platform::DisplayResult::Ok);
+  // The folder has no story package either: its boxes come first and take an answer each.
+  auto& boxes = platform::HeadlessAnswers().boxes;
+  boxes.assign(8, platform::BoxAnswer::Yes);
+  core::Shell.GameMode = 3;
+  FrameTick(7);
+  EXPECT_EQ(FrameStep(), 0);
+  EXPECT_LT(boxes.size(), 8u);
+  EXPECT_FALSE(platform::MainWindowExists());
+  EXPECT_EQ(core::Shell.HasPresented, 0);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(FrameTickTest, SkipOffRequestOnlyOutsideChoicesAndMaps) {

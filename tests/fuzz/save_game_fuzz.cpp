@@ -17,10 +17,9 @@
 #include "platform/platform.h"
 #include "save/save.h"
 #include "save/save_game.h"
-#include "script/history.h"
-#include "script/scene.h"
 #include "script/script.h"
 #include "tests/fuzz/fuzz_files.h"
+#include "tests/fuzz/fuzz_game_state.h"
 
 namespace {
 
@@ -55,25 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::WriteBytes(folder + "data/d00/game.dat", image);
 
-  core::Ticks.reset();
-  core::Shell.reset();
-  core::Shell.ProgramFolder = folder;
-  core::Input.reset();
-  core::SetGameRandomSeed(1);
-  save::System.reset();
-  script::Interpreter.reset();
-  script::MessageWindow.reset();
-  script::History.reset();
-  script::Menu.reset();
-  script::Scene.reset();
-  gfx::WindowTint.reset();
-  gfx::TransitionState.reset();
+  fuzz::ResetGameState(folder);
   if (!save::RestoreGame(0)) __builtin_trap();
-  script::Interpreter.InstructionBudget = 4000;
-  for (int frame = 0; frame < 4; ++frame) {
-    core::Ticks.WaitCountdown = 0;
-    core::Input.LeftReleased = frame % 2;
-    if (!script::RunScriptFrame() && core::Shell.GameMode != 27) break;
-  }
+  fuzz::RunFrames(4);
   return 0;
 }

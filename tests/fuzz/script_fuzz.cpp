@@ -3,19 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/headless_options.h"
 #include "platform/platform.h"
 #include "save/save.h"
-#include "script/history.h"
-#include "script/scene.h"
 #include "script/script.h"
+#include "tests/fuzz/fuzz_files.h"
+#include "tests/fuzz/fuzz_game_state.h"
 
 namespace {
 
@@ -54,35 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   // The files an input makes the program write (the unlock tables when it sets a global flag)
   // go to a scratch folder of this process, not to the folder the fuzzer was started in.
-  static const std::string folder = [] {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("lume-script-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path.string() + "/";
-  }();
-  core::Ticks.reset();
-  core::Shell.reset();
-  core::Shell.ProgramFolder = folder;
-  core::Input.reset();
+  static const std::string folder = fuzz::ScratchFolder("script-fuzz");
+  fuzz::ResetGameState(folder);
   core::Shell.GameMode = 0;
-  core::SetGameRandomSeed(1);
-  save::System.reset();
-  script::Interpreter.reset();
-  script::MessageWindow.reset();
-  script::History.reset();
-  script::Menu.reset();
-  script::Scene.reset();
-  gfx::WindowTint.reset();
-  gfx::TransitionState.reset();
   // The part of the code image the last input filled is cleared again.
   std::memset(script::Package.Code.data(), 0, std::min<size_t>(size + 16, script::CodeSize));
   std::memset(script::Package.Labels.data(), 0, sizeof script::Package.Labels);
   LoadInput(std::span(data, size));
-  script::Interpreter.InstructionBudget = 4000;
-  for (int frame = 0; frame < 8; ++frame) {
-    core::Ticks.WaitCountdown = 0;
-    core::Input.LeftReleased = frame % 2;
-    if (!script::RunScriptFrame() && core::Shell.GameMode != 27) break;
-  }
+  fuzz::RunFrames(8);
   return 0;
 }

@@ -92,7 +92,7 @@ soak: deps
 	cmake -S . -B $(SOAK_BUILD) -G Ninja -DLUME_SANITIZE=address -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(SOAK_BUILD) -j $(JOBS) --target lume lume-tool
 	rm -rf $(SOAK_BUILD)/sample-game
-	ASAN_OPTIONS=detect_leaks=0 $(SOAK_BUILD)/bin/lume-tool sample $(SOAK_BUILD)/sample-game >/dev/null
+	$(SOAK_BUILD)/bin/lume-tool sample $(SOAK_BUILD)/sample-game >/dev/null
 	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WORK=$(abspath $(SOAK_BUILD))/soak \
 	  tests/soak/soak.sh $(SOAK_BUILD)/bin $(SOAK_BUILD)/sample-game
 

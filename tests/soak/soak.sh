@@ -122,7 +122,7 @@ export DISPLAY=":$(head -1 "$WORK/display")"
 lume=
 trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
-"$BIN/lume" --record "$WORK/session.txt" --state "$WORK/state.json" "$GAME" >"$LOG" 2>&1 &
+"$BIN/lume" --record "$WORK/session.txt" "$GAME" >"$LOG" 2>&1 &
 lume=$!
 game=
 for _ in $(seq 900); do
@@ -155,16 +155,19 @@ click() {
   xdotool mousemove $((X + $1)) $((Y + $2)) sleep 0.3 mousedown 1 sleep 0.15 mouseup 1 sleep 0.1
   move_away
 }
-# shows REGION NAME: whether the window's REGION shows the reference want-NAME.
-shows() {
+# grab REGION: the window's REGION (WxH+X+Y in the picture) into now.png.
+grab() {
   local size=${1%%+*} at=${1#*+}
   import -window root -crop "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$WORK/now.png"
+}
+# shows REGION NAME: whether the window's REGION shows the reference want-NAME.
+shows() {
+  grab "$1"
   [ "$(pixels_differ "$WORK/ref/want-$2.png" "$WORK/now.png")" = 0 ]
 }
 # auto_mode: on or off as the bar shows it, none when no bar is shown.
 auto_mode() {
-  local size=${AUTO_BUTTON%%+*} at=${AUTO_BUTTON#*+}
-  import -window root -crop "$size+$((X + ${at%%+*}))+$((Y + ${at#*+}))" +repage "png:$WORK/now.png"
+  grab "$AUTO_BUTTON"
   if [ "$(colour_count "$WORK/now.png" "$AUTO_ON")" = "$letters" ]; then
     echo on
   elif [ "$(colour_count "$WORK/now.png" "$AUTO_OFF")" = "$letters" ]; then
@@ -173,6 +176,7 @@ auto_mode() {
     echo none
   fi
 }
+
 START=$(date +%s)
 elapsed() { echo $(($(date +%s) - START)); }
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$lume/status"; }
@@ -291,19 +295,30 @@ grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$LOG" && fail "a sanit
 [ "$code" = 0 ] || fail "SIGTERM did not end the game cleanly: exit code $code"
 
 # --- figures ---
-python3 - "$WORK/rss.txt" "$WORK/state.json" "$WORK/session.txt" "$saves" "$loads" "$games" "$nudges" <<'PY'
-import json, sys
+python3 - "$WORK/rss.txt" "$WORK/session.txt" "$saves" "$loads" "$games" "$nudges" <<'PY'
+import sys
 samples = [tuple(map(int, line.split())) for line in open(sys.argv[1]) if len(line.split()) == 2]
-state = json.load(open(sys.argv[2]))
-clicks = sum(1 for line in open(sys.argv[3]) if " down left" in line)
-saves, loads, games, nudges = map(int, sys.argv[4:8])
+session = open(sys.argv[2]).read().splitlines()
+clicks = sum(1 for line in session if line.endswith(" down left"))
+ticks = next((line.split()[-1] for line in session if line.startswith("# the session ended at tick ")), "?")
+saves, loads, games, nudges = map(int, sys.argv[3:7])
+end = samples[-1][0]
 first = next((kb for t, kb in samples if t >= 60), samples[0][1])
 last = samples[-1][1]
 peak = max(kb for _, kb in samples)
-growth = last - first
-print(f"soak: played {samples[-1][0]} s, {state['TickCounter']} ticks; {games} new games, {saves} saves, "
-      f"{loads} loads, {nudges} nudges, {clicks} clicks in all")
-print(f"soak: RSS at 1 min {first} kB, at the end {last} kB, max {peak} kB, growth {growth:+d} kB")
+# A single sample swings by a few MB with where the minute's cycle of play, save and load is; the
+# median of a whole minute's samples does not. The growth is the last minute's median over the
+# second minute's.
+def median(values):
+    values = sorted(values)
+    return values[len(values) // 2] if values else last
+second = median([kb for t, kb in samples if 60 <= t < 120])
+final = median([kb for t, kb in samples if t >= end - 60])
+growth = final - second
+print(f"soak: played {end} s, {ticks} ticks; {games} new games, {saves} saves, "
+      f"{loads} loads, {nudges} nudging clicks, {clicks} clicks in all")
+print(f"soak: RSS at 1 min {first} kB, at the end {last} kB, max {peak} kB; the median of the second "
+      f"minute {second} kB, of the last {final} kB: growth {growth:+d} kB")
 if growth >= 1024:
     sys.exit(f"soak: FAIL: the resident memory grew by {growth} kB after the first minute (1024 kB allowed)")
 PY

@@ -121,6 +121,10 @@ for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$WORK/display")"
 lume=
 trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+# Interrupted (Ctrl-C on make soak), the script leaves through its exit trap too: neither the game
+# nor the server is left running.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 "$BIN/lume" --record "$WORK/session.txt" "$GAME" >"$LOG" 2>&1 &
 lume=$!

@@ -1,5 +1,6 @@
 # make play: build and play the sample game in a window.
 # make test: build and run every test (installs what a fresh Debian 12 machine lacks).
+# make soak: the ASan + UBSan build plays the sample in a window under Xvfb for SOAK_SECONDS (600).
 # make install: build and install under PREFIX (default /usr/local), staged below DESTDIR if given;
 # make uninstall removes the files the last install put in place (give it the same DESTDIR).
 BUILD ?= build
@@ -18,7 +19,7 @@ APT_PACKAGES = build-essential cmake ninja-build ccache pkg-config clang \
   libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick jwm \
   libsdl2-tests gdk-pixbuf-tests desktop-file-utils appstream man-db groff-base
 
-.PHONY: all deps configure build play test fuzz bench install uninstall clean
+.PHONY: all deps configure build play test fuzz soak bench install uninstall clean
 
 all: build
 
@@ -79,6 +80,21 @@ fuzz: deps
 	    tail -n 60 $(FUZZ_BUILD)/$$target.log; echo "fuzz: $$target found a fault"; exit 1; \
 	  fi; \
 	done
+
+# The sanitizer build (ASan + UBSan, in a build folder of its own) plays a fresh sample game in a
+# real window under Xvfb with auto mode on, saving and loading every minute; it fails on any
+# sanitizer report, any message box, an unclean end or resident memory that grows by 1 MB or
+# more after the first minute (tests/soak/README.md). Not part of `make test`.
+SOAK_BUILD ?= build-soak
+SOAK_SECONDS ?= 600
+
+soak: deps
+	cmake -S . -B $(SOAK_BUILD) -G Ninja -DLUME_SANITIZE=address -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target lume lume-tool
+	rm -rf $(SOAK_BUILD)/sample-game
+	$(SOAK_BUILD)/bin/lume-tool sample $(SOAK_BUILD)/sample-game >/dev/null
+	SOAK_SECONDS=$(SOAK_SECONDS) SOAK_WORK=$(abspath $(SOAK_BUILD))/soak \
+	  tests/soak/soak.sh $(SOAK_BUILD)/bin $(SOAK_BUILD)/sample-game
 
 # Every benchmark REPETITIONS times (default 5), then each one's median and its ratio to a
 # memcpy of the same bytes; BENCH_FILTER picks benchmarks by a regular expression.

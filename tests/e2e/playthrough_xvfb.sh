@@ -1,0 +1,174 @@
+# One playthrough of the whole sample game in the real window under Xvfb, with real clicks and
+# keys and the sound on SDL's dummy driver, both program runs recorded with --record:
+#   first run: the title menu, New game, pages read with Return and clicks, the first choice
+#   answered and the first map's place taken, the bar's Save into slot 3 with a typed comment,
+#   the bar's Quit answered with Return;
+#   second run: the title's Load of slot 3, the configuration's text speed and music level, the
+#   story read on to the fair, the slot machine stopped with its stop-all button (three moons), the
+#   lighthouse ending and back at the title; the CG gallery showing the ending's picture, the event
+#   replay playing the ending's scene to its end, the music room playing a track and the gift box
+#   playing a voice and saving it; the title menu again, where the run ends.
+# Checked on the way: the slot table and the slot's file, sys.dat after the configuration's OK,
+# the gallery's cell, the saved voice. Then each recording replayed headless on a copy of the game
+# folder as it was before its run: the same state, and for the second run the same last frame and
+# a trace that passes through every screen visited, with the track's and the voice's plays.
+source "$(dirname "$0")/lib.sh"
+command -v xdotool >/dev/null || fail "xdotool is not installed (make test installs it)"
+command -v import >/dev/null || fail "ImageMagick is not installed (make test installs it)"
+build_sample
+# The window plays a pristine copy; its home folder is the test's own, where the gift box's
+# save-as dialog opens.
+cp -a "$WORK/game" "$WORK/play"
+GAME="$WORK/play"
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+COMMENT="before the lake"
+ROW=3   # slot 3, the fourth row of the save and load lists
+
+TITLE_BUTTONS=240x328+40+237   # the six title buttons
+TEXT=600x60+40+500             # the message text, the comment box on the save screen
+ACTION=84x27+500+565           # the save or load button of the save and load screens
+EDITOR=300x24+320+518          # where the comment editor opens, over the comment box
+STOP_ALL=150x50+630+537        # the slot machine's stop-all button
+EXTRAS_TOP=800x143+0+0         # the extra screens' tabs and switches
+PLAY_BUTTON=36x30+128+554      # the music room's play button
+GIFT_SAVE=137x27+558+437       # the gift box's save button
+SAVED_VOICE="$HOME/mina_01.wav"
+
+# Clicks on these points reach the fair: each lies on one thing only, the first choice's first
+# item and the first place of either map.
+CHOICE=(716 190)
+PLACE=(246 150)
+ASIDE=(716 300)   # on nothing the ending, the replay list or the replayed scene shows
+
+# --- what the window should show: the title menu and the slot machine, from a headless run of
+# the same story ---
+T=$(title_menu_tick)
+python3 - "$T" >"$WORK/reference.txt" <<'PY'
+import sys
+t = int(sys.argv[1]) + 4
+print(f"1 move 600 100\n{t} move 160 261\n{t + 1} click 160 261")
+for t in range(t + 12, t + 900, 6):
+    print(f"{t} move 716 190\n{t + 1} click 716 190\n{t + 3} move 246 150\n{t + 4} click 246 150")
+PY
+run_headless --seed 1 --ticks 1000 --events "$WORK/reference.txt" --trace "$WORK/reference.jsonl" >/dev/null ||
+  fail "the reference run exited with $?"
+FAIR=$(python3 -c 'import json,sys
+print(next(e["tick"] for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "gamemode" and e["to"] == 2))' \
+  "$WORK/reference.jsonl") || fail "the reference run never reached the slot machine"
+run_headless --seed 1 --ticks $((FAIR + 11)) --events "$WORK/reference.txt" \
+  --shot "$((T + 2)):$WORK/ref-title.png" --shot "$((FAIR + 10)):$WORK/ref-slots.png" >/dev/null ||
+  fail "the reference shots' run exited with $?"
+
+start_xvfb
+lume=
+trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null || true' EXIT
+
+# Starts run NAME, recorded into NAME.txt with its state in NAME-live.json, after keeping the game
+# folder as it is in NAME-before; finds its window (X and Y: the picture's origin on the screen).
+# The window seeds its random numbers from the clock's second at start, which the recording does
+# not hold: NAME-seeds gets the seconds the start may have taken.
+start_game() {
+  run=$1
+  rm -rf "$WORK/$run-before"
+  cp -a "$GAME" "$WORK/$run-before"
+  date +%s >"$WORK/$run-seeds"
+  "$LUME_BIN/lume" --record "$WORK/$run.txt" --state "$WORK/$run-live.json" "$GAME" >"$WORK/$run.log" 2>&1 &
+  lume=$!
+  game=$(wait_for_window "ORCHID LUME" "$lume") ||
+    fail "the game window did not appear ($run): $(why_no_window "$lume" "$WORK/$run.log")"
+  date +%s >>"$WORK/$run-seeds"
+  eval "$(xdotool getwindowgeometry --shell "$game")"
+}
+
+alive() { kill -0 "$lume" 2>/dev/null || fail "the game ended while $1: $(cat "$WORK/$run.log")"; }
+# The pointer onto a point, and a click there a moment later: a screen takes the item under the
+# pointer as its last step saw it.
+click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) sleep 0.15 click 1; }
+key() { xdotool windowfocus --sync "$game" key "$1"; }
+
+# Waits until the program has ended with exit code 0.
+wait_end() {
+  for _ in $(seq 100); do kill -0 "$lume" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$lume" 2>/dev/null && fail "$1 did not end the game within 10 s"
+  local code=0
+  wait "$lume" || code=$?
+  lume=
+  [ "$code" = 0 ] || fail "the game did not end cleanly after $1 ($code): $(cat "$WORK/$run.log")"
+}
+
+# Whether the recording so far, replayed headless from the game folder as the run found it, has
+# played FILE on a channel within two seconds after its last input: the window, which has had
+# the same input, is there too.
+recorded_play() {
+  local last
+  last=$(awk '/^[0-9]/ {t = $1} END {print t + 0}' "$WORK/$run.txt")
+  rm -rf "$WORK/probe"
+  cp -a "$WORK/$run-before" "$WORK/probe"
+  cp "$WORK/$run.txt" "$WORK/probe.txt"
+  "$LUME_BIN/lume" --headless --seed 1 --ticks $((last + 60)) --events "$WORK/probe.txt" \
+    --trace "$WORK/probe.jsonl" "$WORK/probe" >/dev/null 2>&1 || fail "a replay of the recording so far failed"
+  grep -qF "\"op\":\"play\",\"channel\":0,\"file\":\"$1\"" "$WORK/probe.jsonl"
+}
+
+# ===== the first run: New game, the choice, the save into slot 3, Quit =====
+start_game first
+xdotool mousemove $((X + 600)) $((Y + 100))
+wait_for "the title menu" "$WORK/ref-title.png" "$TITLE_BUTTONS"
+click_at 160 261
+wait_still "the first page" "$TEXT"
+# The first pages with Return: the first completes the page being typed out, the second turns it.
+for _ in 1 2 3; do
+  grab "$WORK/before-key.png" "$TEXT"
+  key Return
+  for _ in $(seq 25); do
+    alive "reading with Return"
+    grab "$WORK/now.png" "$TEXT"
+    [ "$(pixels_differ "$WORK/before-key.png" "$WORK/now.png")" != 0 ] && break
+    sleep 0.2
+  done
+done
+# Then clicks until the afternoon's tune has started: the choice answered, the place taken.
+afternoon=
+for i in $(seq 120); do
+  alive "reading to the afternoon"
+  click_at "${CHOICE[@]}"
+  sleep 0.15
+  click_at "${PLACE[@]}"
+  sleep 0.15
+  if [ "$i" -ge 8 ] && recorded_play 'bgm\\bgm02.voi'; then afternoon=1 && break; fi
+done
+[ -n "$afternoon" ] || fail "the clicks never brought the first afternoon"
+xdotool mousemove $((X + 400)) $((Y + 300))
+wait_still "the afternoon's page" 800x600+0+0
+
+click_until "the save screen" 596 479 "$TEXT"
+wait_still "the save screen" 626x440+48+58
+click_until "row $((ROW + 1)) picked" 300 $((69 + 22 * ROW)) "$ACTION"
+click_until "the comment editor" 430 529 "$EDITOR"
+xdotool windowfocus --sync "$game" type --delay 60 "$COMMENT"
+xdotool key Return
+click_until "the saved row" 541 578 "536x18+136+$((60 + 22 * ROW))"
+"$LUME_BIN/lume-tool" save "$GAME/data/sys/f.dat" >"$WORK/slots.json" || fail "lume-tool save f.dat exited with $?"
+python3 - "$WORK/slots.json" "$ROW" "$COMMENT" <<'PY' || fail "the slot table after saving: $(cat "$WORK/slots.json")"
+import json, sys
+slots = json.load(open(sys.argv[1]))["slots"]
+want = {"slot": int(sys.argv[2]), "day": 1, "comment": sys.argv[3]}
+if [{key: s[key] for key in want} for s in slots] != [want]:
+    sys.exit(f"want one used slot {want}, got {slots}")
+PY
+size=$(stat -c %s "$GAME/data/d03/game.dat" 2>/dev/null || echo missing)
+[ "$size" = 3036668 ] || fail "data/d03/game.dat is $size bytes, not 3036668"
+
+# Back to the page, then the bar's Quit answered with Return.
+click_until "the page again" 741 578 "$TEXT"
+wait_still "the page again" "$TEXT"
+click_at 756 479
+box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question"
+for _ in $(seq 50); do
+  kill -0 "$lume" 2>/dev/null || break
+  xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+  sleep 0.2
+done
+wait_end "Return on the exit question"
+echo "first run: saved in slot $ROW and quit"

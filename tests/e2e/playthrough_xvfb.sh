@@ -44,12 +44,12 @@ ASIDE=(716 300)   # on nothing the ending, the replay list or the replayed scene
 # --- what the window should show: the title menu and the slot machine, from a headless run of
 # the same story ---
 T=$(title_menu_tick)
-python3 - "$T" >"$WORK/reference.txt" <<'PY'
+python3 - "$T" "${CHOICE[*]}" "${PLACE[*]}" >"$WORK/reference.txt" <<'PY'
 import sys
-t = int(sys.argv[1]) + 4
+t, choice, place = int(sys.argv[1]) + 4, sys.argv[2], sys.argv[3]
 print(f"1 move 600 100\n{t} move 160 261\n{t + 1} click 160 261")
 for t in range(t + 12, t + 900, 6):
-    print(f"{t} move 716 190\n{t + 1} click 716 190\n{t + 3} move 246 150\n{t + 4} click 246 150")
+    print(f"{t} move {choice}\n{t + 1} click {choice}\n{t + 3} move {place}\n{t + 4} click {place}")
 PY
 run_headless --seed 1 --ticks 1000 --events "$WORK/reference.txt" --trace "$WORK/reference.jsonl" >/dev/null ||
   fail "the reference run exited with $?"
@@ -117,7 +117,7 @@ xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "the title menu" "$WORK/ref-title.png" "$TITLE_BUTTONS"
 click_at 160 261
 wait_still "the first page" "$TEXT"
-# The first pages with Return: the first completes the page being typed out, the second turns it.
+# The first pages with Return: one completes a page being typed out, the next turns it.
 for _ in 1 2 3; do
   grab "$WORK/before-key.png" "$TEXT"
   key Return
@@ -197,6 +197,11 @@ SYS="$GAME/data/sys/sys.dat"
 config_field() {
   python3 -c 'import struct,sys; print(struct.unpack("<34i", open(sys.argv[1], "rb").read())[int(sys.argv[2])])' "$1" "$2"
 }
+# The button shows pressed before the release that closes the screen and writes the file.
+for _ in $(seq 50); do
+  [ "$(config_field "$SYS" 0) $(config_field "$SYS" 4)" = "3 3" ] && break
+  sleep 0.2
+done
 [ "$(config_field "$SYS" 0) $(config_field "$SYS" 4)" = "3 3" ] ||
   fail "after the config's OK sys.dat holds text speed $(config_field "$SYS" 0), music $(config_field "$SYS" 4); want 3, 3"
 
@@ -285,7 +290,7 @@ for _ in 1 2 3; do
 done
 [ -n "$saved" ] || fail "the save-as dialog's save button wrote no $SAVED_VOICE"
 cmp -s "$SAVED_VOICE" "$GAME/gift/mina/mina_01.wav" || fail "the saved voice is not the gift box's file"
-wait_still "the gift box after saving" "$TITLE_BUTTONS"
+wait_still "the gift box after saving" 800x600+0+0
 click_until "the title from the gift box" 400 560 800x600+0+0
 xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "the title at the end" "$WORK/ref-title.png" "$TITLE_BUTTONS"
@@ -350,11 +355,15 @@ music = [e for e in events if e["kind"] == "channel" and e["op"] == "play" and e
 room = next(e["tick"] for e in events if e["kind"] == "gamemode" and e["to"] == 20)
 if not any(e["tick"] > room and e["file"].startswith("bgm\\") for e in music):
     sys.exit("the music room played no track")
+box = next(e["tick"] for e in events if e["kind"] == "gamemode" and e["to"] == 18)
+if not any(e["tick"] > box and e["kind"] == "channel" and e["op"] == "load" and e["channel"] == 1
+           and e["file"] == "gift\\mina\\mina_01.wav" for e in events):
+    sys.exit("the gift box played no voice")
 saved = [e for e in events if e["kind"] == "dialog" and e["name"] == "saveas"]
 if len(saved) != 1:
     sys.exit(f"want one save-as dialog, got {saved}")
 PY
-python3 - "$WORK/second-replay.json" <<'PY' || fail "the state after the ending (see second-replay.json)"
+python3 - "$WORK/second-live.json" <<'PY' || fail "the state after the ending (see second-live.json)"
 import json, sys
 s = json.load(open(sys.argv[1]))
 if 4 not in s["CgUnlocked"] or s["GlobalFlags"][:2] != [1, 0]:

@@ -73,6 +73,12 @@ bool InitialiseGameState(gfx::TicReadAhead& titlePicture) {
   save::LoadReadFlags();
   save::LoadSlotTable();
   save::LoadUnlockTables();
+  // From here a lost display keeps what the window's destruction would: the unlock tables, and
+  // the recording up to that moment.
+  platform::SetDisplayLostHandler([] {
+    save::SaveUnlockTables();
+    platform::StopRecording();
+  });
   sound::BuildVolumeTable(save::System.ConfigValues);
   save::LoadConfig();
   sound::BuildVolumeTable(save::System.ConfigValues);

@@ -10,6 +10,9 @@
 
 namespace lume::platform {
 
+// Runs the game's handler of a lost display (SetDisplayLostHandler), once.
+void KeepWhatTheDisplayLossLeaves();
+
 class Backend {
  public:
   virtual ~Backend() = default;

@@ -2,6 +2,7 @@
 // backends fill.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/message_queue.h"
@@ -43,6 +44,16 @@ void ShutdownBackend() {
 CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey) {
   Queue().procedure = layout.procedure;
   return g_backend->CreateMainWindow(layout, instanceKey);
+}
+
+namespace {
+void (*g_displayLost)() = nullptr;
+}  // namespace
+
+void SetDisplayLostHandler(void (*keep)()) { g_displayLost = keep; }
+
+void KeepWhatTheDisplayLossLeaves() {
+  if (auto keep = std::exchange(g_displayLost, nullptr)) keep();
 }
 
 void DestroyMainWindow() {

@@ -49,6 +49,11 @@ enum class CreateWindowResult { Created, OtherInstanceRaised, Failed };
 // focused; the messages that announce this (size, activation) are queued.
 CreateWindowResult CreateMainWindow(const WindowLayout& layout, const std::string& instanceKey);
 
+// What the game keeps when its display is lost (the display server ended or the connection
+// broke): `keep` runs once, with no window or display left to call, and the program then ends
+// with exit code 1, since nothing can be shown any more.
+void SetDisplayLostHandler(void (*keep)());
+
 // Destroys the main window: the window procedure receives `Destroy` at once (sent, not posted).
 void DestroyMainWindow();
 bool MainWindowExists();

@@ -29,6 +29,9 @@
 namespace lume::platform {
 namespace {
 
+// The running copy's lock and socket, given up when the display is lost.
+SingleInstance* lostDisplayInstance = nullptr;
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend()
@@ -58,6 +61,7 @@ class SdlBackend final : public Backend {
       LogError("lume: cannot open the display: no display server answered (DISPLAY or WAYLAND_DISPLAY)");
       return CreateWindowResult::Failed;
     }
+    WatchForALostDisplay();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A menu bar makes the window one row higher; the picture lies below it.
     ui_.SetMenuBar(layout.menuBar);
@@ -407,6 +411,22 @@ class SdlBackend final : public Backend {
     int height = PictureHeight;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
     return PlacePicture(width, height, MenuBarRow());
+  }
+
+  // Xlib ends the process with exit() when the display's connection breaks, which runs the
+  // program's static destructors under its running threads and crashes. The game ends on its own
+  // terms instead: it keeps what it must (the unlock tables, the recording), gives up its lock,
+  // says why and leaves at once.
+  void WatchForALostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    lostDisplayInstance = &instance_;
+    XSetIOErrorHandler([](Display*) -> int {
+      LogError("lume: the connection to the display was lost; the game ends");
+      KeepWhatTheDisplayLossLeaves();
+      if (lostDisplayInstance) lostDisplayInstance->Release();
+      std::_Exit(1);
+    });
   }
 
   // When no display server answers, the video library goes on with a driver that draws into

@@ -1,6 +1,7 @@
 # A game killed while its "FILE LOAD ERROR" box shows leaves nothing behind (the box is the
 # game's own window, no helper process holding its lock), so it starts again at once; and
-# SIGTERM, SIGINT and SIGHUP end the game while the box waits for an answer.
+# SIGTERM, SIGINT and SIGHUP end the game while the box waits for an answer; a display that goes
+# away ends it too.
 source "$(dirname "$0")/lib.sh"
 # A game folder with nothing but an empty title package: the first file the game reads,
 # "sys\main.tic", is missing.
@@ -47,4 +48,18 @@ for signal in INT HUP; do
   ends_on "$signal"
 done
 grep -q "did not answer" "$WORK/lume.log" && fail "a start found the lock held: $(cat "$WORK/lume.log")"
+
+# The display server goes away while the box shows: the game says so and ends with exit code 1,
+# not through the display library's exit() under its running threads, which crashed it.
+start "the start before the display is lost"
+kill "$XVFB_PID"
+for _ in $(seq 50); do kill -0 "$lume" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$lume" 2>/dev/null && fail "the game outlived its display"
+set +e
+wait "$lume"
+code=$?
+set -e
+lume=
+[ "$code" = 1 ] || fail "the lost display ended the game with $code: $(tail -3 "$WORK/lume.log")"
+grep -q "the connection to the display was lost" "$WORK/lume.log" || fail "the game did not say its display was lost"
 echo "modal kill and signals: ok"

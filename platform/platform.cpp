@@ -2,6 +2,7 @@
 // backends fill.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/backend.h"
@@ -175,7 +176,12 @@ uint32_t StartTicker(int periodMilliseconds, TickCallback callback) {
 }
 void StopTicker(uint32_t timerId) { g_backend->StopTicker(timerId); }
 
-uint32_t SeedTime() { return g_backend->SeedTime(); }
+// The seed goes into a recording, so that its replay draws the same random numbers.
+uint32_t SeedTime() {
+  uint32_t seed = g_backend->SeedTime();
+  RecordLine(1, "seed " + std::to_string(seed));
+  return seed;
+}
 
 void LogError(const std::string& line) {
   std::fputs(line.c_str(), stderr);

@@ -231,6 +231,15 @@ EventsParseResult ParseEvents(const std::string& text, const std::string& fileNa
         return result;
       }
       events.push_back(event);
+    } else if (verb == "seed") {
+      if (!need(1, "a number")) return result;
+      uint32_t seed = 0;
+      auto [end, problem] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), seed);
+      if (problem != std::errc() || end != args[0].data() + args[0].size()) {
+        fail("seed takes a whole number from 0 to 4294967295, not '" + args[0] + "'");
+        return result;
+      }
+      result.seed = seed;
     } else if (verb == "savefile") {
       if (!need(1, "a path or cancel")) return result;
       event.kind = ScriptedEvent::Kind::QueueSaveFile;

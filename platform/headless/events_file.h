@@ -33,6 +33,8 @@ struct ScriptedEvent {
 
 struct EventsParseResult {
   std::map<uint32_t, std::vector<ScriptedEvent>> byTick;
+  // The seed of the game's random numbers ("seed N"): a recording names the one its window used.
+  std::optional<uint32_t> seed;
   std::string error;  // "FILE:LINE: reason" when the file is malformed
 };
 

@@ -304,6 +304,7 @@ ScriptedAnswers& HeadlessAnswers() { return g_answers; }
 
 bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   std::map<uint32_t, std::vector<ScriptedEvent>> events;
+  HeadlessOptions effective = options;
   if (!options.eventsFile.empty()) {
     LimitedRead file = ReadFileWithin(options.eventsFile, EventsFileLimit);
     if (file.outcome == LimitedRead::Outcome::TooLarge) {
@@ -320,6 +321,8 @@ bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
       return false;
     }
     events = std::move(parsed.byTick);
+    // A recording replays with the random numbers its window drew.
+    if (parsed.seed) effective.seed = parsed.seed;
   }
   if (!options.traceFile.empty() && !OpenTrace(options.traceFile)) {
     error = "cannot write the trace file " + options.traceFile;
@@ -330,7 +333,7 @@ bool UseHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   Queue() = MessageQueue{};
   InstallShutdownSignals();
   MarkHeadless();
-  SetActiveBackend(std::make_unique<HeadlessBackend>(options, std::move(events)));
+  SetActiveBackend(std::make_unique<HeadlessBackend>(effective, std::move(events)));
   return true;
 }
 

@@ -66,18 +66,14 @@ trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/
 
 # Starts run NAME, recorded into NAME.txt with its state in NAME-live.json, after keeping the game
 # folder as it is in NAME-before; finds its window (X and Y: the picture's origin on the screen).
-# The window seeds its random numbers from the clock's second at start, which the recording does
-# not hold: NAME-seeds gets the seconds the start may have taken.
 start_game() {
   run=$1
   rm -rf "$WORK/$run-before"
   cp -a "$GAME" "$WORK/$run-before"
-  date +%s >"$WORK/$run-seeds"
   "$LUME_BIN/lume" --record "$WORK/$run.txt" --state "$WORK/$run-live.json" "$GAME" >"$WORK/$run.log" 2>&1 &
   lume=$!
   game=$(wait_for_window "ORCHID LUME" "$lume") ||
     fail "the game window did not appear ($run): $(why_no_window "$lume" "$WORK/$run.log")"
-  date +%s >>"$WORK/$run-seeds"
   eval "$(xdotool getwindowgeometry --shell "$game")"
 }
 
@@ -106,7 +102,7 @@ recorded_play() {
   rm -rf "$WORK/probe"
   cp -a "$WORK/$run-before" "$WORK/probe"
   cp "$WORK/$run.txt" "$WORK/probe.txt"
-  "$LUME_BIN/lume" --headless --seed 1 --ticks $((last + 60)) --events "$WORK/probe.txt" \
+  "$LUME_BIN/lume" --headless --ticks $((last + 60)) --events "$WORK/probe.txt" \
     --trace "$WORK/probe.jsonl" "$WORK/probe" >/dev/null 2>&1 || fail "a replay of the recording so far failed"
   grep -qF "\"op\":\"play\",\"channel\":0,\"file\":\"$1\"" "$WORK/probe.jsonl"
 }
@@ -300,19 +296,19 @@ kill -TERM "$lume"
 wait_end "SIGTERM"
 
 # ===== the recordings replayed headless =====
-# replay NAME TICKS [OPTIONS...]: plays NAME.txt on a copy of NAME-before to tick TICKS with
-# each seed the window may have taken, until one ends in the window's state but for TickCounter
+# replay NAME TICKS [OPTIONS...]: plays NAME.txt on a copy of NAME-before to tick TICKS, with the
+# seed the recording names, and checks that it ends in the window's state but for TickCounter
 # (the window's ticks go on while it shuts down); its trace is NAME-replay.jsonl.
 replay() {
-  local name=$1 ticks=$2 seed
+  local name=$1 ticks=$2
   shift 2
-  for seed in $(seq $(($(head -1 "$WORK/$name-seeds") - 1)) $(($(tail -1 "$WORK/$name-seeds") + 1))); do
-    rm -rf "$WORK/$name-replay"
-    cp -a "$WORK/$name-before" "$WORK/$name-replay"
-    "$LUME_BIN/lume" --headless --seed "$seed" --ticks "$ticks" --events "$WORK/$name.txt" \
-      --state "$WORK/$name-replay.json" --trace "$WORK/$name-replay.jsonl" "$@" "$WORK/$name-replay" \
-      >"$WORK/$name-replay.log" 2>&1 || fail "the replay of the $name run exited with $?"
-    python3 - "$WORK/$name-live.json" "$WORK/$name-replay.json" <<'PY' && return 0
+  grep -q '^1 seed [0-9]' "$WORK/$name.txt" || fail "the $name run's recording does not name its seed"
+  rm -rf "$WORK/$name-replay"
+  cp -a "$WORK/$name-before" "$WORK/$name-replay"
+  "$LUME_BIN/lume" --headless --ticks "$ticks" --events "$WORK/$name.txt" \
+    --state "$WORK/$name-replay.json" --trace "$WORK/$name-replay.jsonl" "$@" "$WORK/$name-replay" \
+    >"$WORK/$name-replay.log" 2>&1 || fail "the replay of the $name run exited with $?"
+  python3 - "$WORK/$name-live.json" "$WORK/$name-replay.json" <<'PY' || fail "the replay of the $name run ended in another state"
 import json, sys
 live, replay = (json.load(open(p)) for p in sys.argv[1:])
 differ = [key for key in sorted(set(live) | set(replay)) if key != "TickCounter" and live.get(key) != replay.get(key)]
@@ -320,8 +316,6 @@ for key in differ:
     print(f"{key}: live {live.get(key)!r}, replay {replay.get(key)!r}", file=sys.stderr)
 sys.exit(1 if differ else 0)
 PY
-  done
-  fail "no replay of the $name run ended in the window's state"
 }
 ended() { sed -n 's/^# the session ended at tick \([0-9]*\)$/\1/p' "$WORK/$1.txt"; }
 

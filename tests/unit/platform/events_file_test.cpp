@@ -60,6 +60,15 @@ TEST(EventsFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
   EXPECT_TRUE(ParseEvents("1 close\n\xEF\xBB\xBF" "2 close\n", "ev.txt").error.starts_with("ev.txt:2: the tick must be"));
 }
 
+// A recording names the seed its window drew; it is no event of any tick.
+TEST(EventsFileTest, TheSeedLineGivesTheRandomNumbersSeed) {
+  EventsParseResult parsed = ParseEvents("1 seed 4294967295\n2 close\n", "ev.txt");
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.seed, 4294967295u);
+  EXPECT_TRUE(parsed.byTick[1].empty());
+  EXPECT_FALSE(ParseEvents("2 close\n", "ev.txt").seed.has_value());
+}
+
 TEST(EventsFileTest, MalformedLinesNameTheLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"0 close", "ev.txt:1: the tick must be"},
@@ -79,6 +88,9 @@ TEST(EventsFileTest, MalformedLinesNameTheLine) {
       {"3 dialog press 1006", "ev.txt:1: dialog takes select N, press ID N"},
       {"3 window", "ev.txt:1: window takes a button number"},
       {"3 window 1009 -2", "ev.txt:1: window takes a button number"},
+      {"1 seed -1", "ev.txt:1: seed takes a whole number from 0 to 4294967295"},
+      {"1 seed 4294967296", "ev.txt:1: seed takes a whole number"},
+      {"1 seed", "ev.txt:1: seed takes a number"},
   };
   for (const auto& [text, prefix] : cases) {
     EventsParseResult parsed = ParseEvents(text, "ev.txt");

@@ -170,3 +170,39 @@ click_until() {
   done
   fail "the click for $1 at ($2, $3) changed nothing"
 }
+
+# The save and load screens: the slot list, the save or load button, where the comment editor
+# opens, and the text of list row I right of its number.
+SLOT_LIST=626x440+48+58
+SLOT_ACTION=84x27+500+565
+COMMENT_EDITOR=300x24+320+518
+slot_row_text() { echo "536x18+136+$((60 + 22 * $1))"; }
+
+# save_into_row ROW COMMENT: on the save screen, picks list row ROW, types COMMENT into the comment
+# editor and saves; returns once the row shows the new entry. The window is $game.
+save_into_row() {
+  wait_still "the save screen" "$SLOT_LIST"
+  click_until "row $(($1 + 1)) picked" 300 $((69 + 22 * $1)) "$SLOT_ACTION"
+  click_until "the comment editor" 430 529 "$COMMENT_EDITOR"
+  # The keys go to the window with the focus; with no window manager the test gives it.
+  xdotool windowfocus --sync "$game" type --delay 60 "$2"
+  xdotool key Return
+  click_until "the saved row" 541 578 "$(slot_row_text "$1")"
+}
+
+# expect_one_slot GAME ROW COMMENT: the slot table of the game folder GAME holds slot ROW alone, of
+# the first day with COMMENT, and the slot's file is whole; the table is left in $WORK/slots.json.
+expect_one_slot() {
+  "$LUME_BIN/lume-tool" save "$1/data/sys/f.dat" >"$WORK/slots.json" || fail "lume-tool save f.dat exited with $?"
+  python3 - "$WORK/slots.json" "$2" "$3" <<'PY' || fail "the slot table after saving: $(cat "$WORK/slots.json")"
+import json, sys
+slots = json.load(open(sys.argv[1]))["slots"]
+want = {"slot": int(sys.argv[2]), "day": 1, "comment": sys.argv[3]}
+if [{key: s[key] for key in want} for s in slots] != [want]:
+    sys.exit(f"want one used slot {want}, got {slots}")
+PY
+  local file size
+  file=$(printf "data/d%02d/game.dat" "$2")
+  size=$(stat -c %s "$1/$file" 2>/dev/null || echo missing)
+  [ "$size" = 3036668 ] || fail "$file is $size bytes, not 3036668"
+}

@@ -27,8 +27,6 @@ ROW=3   # slot 3, the fourth row of the save and load lists
 
 TITLE_BUTTONS=240x328+40+237   # the six title buttons
 TEXT=600x60+40+500             # the message text, the comment box on the save screen
-ACTION=84x27+500+565           # the save or load button of the save and load screens
-EDITOR=300x24+320+518          # where the comment editor opens, over the comment box
 STOP_ALL=150x50+630+537        # the slot machine's stop-all button
 EXTRAS_TOP=800x143+0+0         # the extra screens' tabs and switches
 PLAY_BUTTON=36x30+128+554      # the music room's play button
@@ -139,22 +137,8 @@ xdotool mousemove $((X + 400)) $((Y + 300))
 wait_still "the afternoon's page" 800x600+0+0
 
 click_until "the save screen" 596 479 "$TEXT"
-wait_still "the save screen" 626x440+48+58
-click_until "row $((ROW + 1)) picked" 300 $((69 + 22 * ROW)) "$ACTION"
-click_until "the comment editor" 430 529 "$EDITOR"
-xdotool windowfocus --sync "$game" type --delay 60 "$COMMENT"
-xdotool key Return
-click_until "the saved row" 541 578 "536x18+136+$((60 + 22 * ROW))"
-"$LUME_BIN/lume-tool" save "$GAME/data/sys/f.dat" >"$WORK/slots.json" || fail "lume-tool save f.dat exited with $?"
-python3 - "$WORK/slots.json" "$ROW" "$COMMENT" <<'PY' || fail "the slot table after saving: $(cat "$WORK/slots.json")"
-import json, sys
-slots = json.load(open(sys.argv[1]))["slots"]
-want = {"slot": int(sys.argv[2]), "day": 1, "comment": sys.argv[3]}
-if [{key: s[key] for key in want} for s in slots] != [want]:
-    sys.exit(f"want one used slot {want}, got {slots}")
-PY
-size=$(stat -c %s "$GAME/data/d03/game.dat" 2>/dev/null || echo missing)
-[ "$size" = 3036668 ] || fail "data/d03/game.dat is $size bytes, not 3036668"
+save_into_row "$ROW" "$COMMENT"
+expect_one_slot "$GAME" "$ROW" "$COMMENT"
 
 # Back to the page, then the bar's Quit answered with Return.
 click_until "the page again" 741 578 "$TEXT"
@@ -174,7 +158,7 @@ xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "the title menu again" "$WORK/ref-title.png" "$TITLE_BUTTONS"
 click_until "the load screen" 160 317 "$TITLE_BUTTONS"
 wait_still "the load screen" 626x440+48+58
-click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$ACTION"
+click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$SLOT_ACTION"
 click_until "the loaded game" 541 578 "$TEXT"
 xdotool mousemove $((X + 400)) $((Y + 300))
 wait_still "the loaded page" "$TEXT"

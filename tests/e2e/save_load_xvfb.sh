@@ -31,12 +31,7 @@ trap '[ -n "$lume" ] && kill -KILL "$lume" 2>/dev/null; kill "$XVFB_PID" 2>/dev/
 
 TITLE_BUTTONS=240x328+40+237   # the six title buttons
 MESSAGE=750x132+25+460         # the message window with the control bar
-ACTION=84x27+500+565           # the save or load button of the save and load screens
-EDITOR=300x24+320+518          # where the comment editor opens, over the comment box
 TEXT=600x60+40+500             # the message text, the comment box on the save screen
-LIST=626x440+48+58             # the slot list
-# The text of list row i, right of its number: rows 3, 5 and 7 share a shade.
-row_text() { echo "536x18+136+$((60 + 22 * $1))"; }
 
 # Starts the game on $GAME and finds its window: X and Y are where the picture's origin is on
 # the screen (the picture is shown at scale 1 in an 800 x 600 window).
@@ -77,29 +72,14 @@ wait_still "the first page" 800x600+0+0
 cp "$WORK/still.png" "$WORK/saved-page.png"
 
 click_until "the save screen" 595 478 "$TEXT"
-wait_still "the save screen" "$LIST"
-click_until "row $((ROW + 1)) picked" 300 $((69 + 22 * ROW)) "$ACTION"
-click_until "the comment editor" 430 529 "$EDITOR"
-# The keys go to the window with the focus; with no window manager the test gives it.
-xdotool windowfocus --sync "$game" type --delay 60 "$COMMENT"
-xdotool key Return
-click_until "the saved row" 541 578 "$(row_text $ROW)"
-
+save_into_row "$ROW" "$COMMENT"
 # The slot table names the slot with the day, the speaker and the comment, and the slot's file
 # is whole.
-"$LUME_BIN/lume-tool" save "$GAME/data/sys/f.dat" >"$WORK/slots.json" || fail "lume-tool save f.dat exited with $?"
-python3 - "$WORK/slots.json" "$ROW" "$COMMENT" <<'PY' || fail "the slot table after saving: $(cat "$WORK/slots.json")"
-import json, sys
-slots = json.load(open(sys.argv[1]))["slots"]
-want = {"slot": int(sys.argv[2]), "day": 1, "comment": sys.argv[3]}
-if [{key: s[key] for key in want} for s in slots] != [want] or "ミナ" not in slots[0]["label"]:
-    sys.exit(f"want one used slot {want} labelled with the speaker, got {slots}")
-PY
-slot_file=$(printf "data/d%02d/game.dat" "$ROW")
-size=$(stat -c %s "$GAME/$slot_file" 2>/dev/null || echo missing)
-[ "$size" = 3036668 ] || fail "$slot_file is $size bytes, not 3036668"
+expect_one_slot "$GAME" "$ROW" "$COMMENT"
+python3 -c 'import json,sys; sys.exit("ミナ" not in json.load(open(sys.argv[1]))["slots"][0]["label"])' "$WORK/slots.json" ||
+  fail "the slot is not labelled with the speaker: $(cat "$WORK/slots.json")"
 # Saving keeps the save screen open with the new entry in its row.
-wait_still "the saved row" "$(row_text $ROW)"
+wait_still "the saved row" "$(slot_row_text $ROW)"
 cp "$WORK/still.png" "$WORK/save-row.png"
 
 # Back to the page, then the bar's Quit.
@@ -113,19 +93,19 @@ start_game second
 xdotool mousemove $((X + 600)) $((Y + 100))
 wait_for "the title menu again" "$WORK/ref-title.png" "$TITLE_BUTTONS"
 click_until "the load screen" 160 317 "$TITLE_BUTTONS"
-wait_still "the load screen" "$LIST"
+wait_still "the load screen" "$SLOT_LIST"
 # The saved row shows on the load screen as the save screen showed it; the empty rows 6 and 8
 # alike show that rows of the same shade compare equal when nothing is written in them.
-grab "$WORK/load-row.png" "$(row_text $ROW)"
-grab "$WORK/empty5.png" "$(row_text 5)"
-grab "$WORK/empty7.png" "$(row_text 7)"
+grab "$WORK/load-row.png" "$(slot_row_text $ROW)"
+grab "$WORK/empty5.png" "$(slot_row_text 5)"
+grab "$WORK/empty7.png" "$(slot_row_text 7)"
 [ "$(pixels_differ "$WORK/empty5.png" "$WORK/empty7.png")" = 0 ] || fail "the empty rows 6 and 8 of the load screen differ"
 [ "$(pixels_differ "$WORK/empty5.png" "$WORK/load-row.png")" -gt 200 ] ||
   fail "row $((ROW + 1)) of the load screen looks empty (see load-row.png)"
 [ "$(pixels_differ "$WORK/save-row.png" "$WORK/load-row.png")" = 0 ] ||
   fail "row $((ROW + 1)) of the load screen differs from the save screen's (see save-row.png, load-row.png)"
 
-click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$ACTION"
+click_until "row $((ROW + 1)) picked for loading" 300 $((69 + 22 * ROW)) "$SLOT_ACTION"
 click_until "the loaded game" 541 578 "$TEXT"
 xdotool mousemove $((X + 160)) $((Y + 261))
 

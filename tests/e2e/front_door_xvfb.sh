@@ -72,13 +72,7 @@ xwininfo -root -tree | grep -qF '"終了確認": ' && fail "Escape did not cance
 xdotool windowfocus --sync "$game" mousemove $((X + 400)) $((Y + 300))
 wait_for "the page after the cancelled question" "$WORK/ref-page2.png" "$WINDOW"
 click 756 479
-box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question again"
-for _ in $(seq 50); do
-  kill -0 "$lume" 2>/dev/null || break
-  xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-  sleep 0.2
-done
-kill -0 "$lume" 2>/dev/null && fail "Return on the exit question did not end the game"
+press_on_exit_question Return
 set +e
 wait "$lume"
 code=$?

@@ -206,3 +206,17 @@ PY
   size=$(stat -c %s "$1/$file" 2>/dev/null || echo missing)
   [ "$size" = 3036668 ] || fail "$file is $size bytes, not 3036668"
 }
+
+# press_on_exit_question KEY: waits for the exit question and gives its box KEY until the game
+# ($lume) has ended. The test gives the box the keyboard focus, as there is no window manager to.
+press_on_exit_question() {
+  local box
+  box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question"
+  for _ in $(seq 50); do
+    kill -0 "$lume" 2>/dev/null || break
+    xdotool windowfocus --sync "$box" key "$1" 2>/dev/null || true
+    sleep 0.2
+  done
+  kill -0 "$lume" 2>/dev/null && fail "$1 on the exit question did not end the game"
+  return 0
+}

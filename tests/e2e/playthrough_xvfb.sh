@@ -144,12 +144,7 @@ expect_one_slot "$GAME" "$ROW" "$COMMENT"
 click_until "the page again" 741 578 "$TEXT"
 wait_still "the page again" "$TEXT"
 click_at 756 479
-box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question"
-for _ in $(seq 50); do
-  kill -0 "$lume" 2>/dev/null || break
-  xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-  sleep 0.2
-done
+press_on_exit_question Return
 wait_end "Return on the exit question"
 
 # ===== the second run: Load, the configuration, the story to its ending, the extra screens =====

@@ -49,13 +49,7 @@ alive() { kill -0 "$lume" 2>/dev/null || fail "the game ended while $1: $(cat "$
 
 # The exit question is answered with Return until the program has ended, with exit code 0.
 quit_with_return() {
-  box=$(wait_for_window "終了確認") || fail "the bar's Quit did not ask the exit question"
-  for _ in $(seq 50); do
-    kill -0 "$lume" 2>/dev/null || break
-    xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-    sleep 0.2
-  done
-  kill -0 "$lume" 2>/dev/null && fail "Return on the exit question did not end the game"
+  press_on_exit_question Return
   local code=0
   wait "$lume" || code=$?
   lume=

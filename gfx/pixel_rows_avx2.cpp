@@ -50,15 +50,15 @@ LUME_AVX2 inline WidePattern Broadcast(Pixel colour) {
   return pattern;
 }
 
-// 0xFF on every byte of the pixels equal to the colour.
-LUME_AVX2 inline void Matches(const __m256i v[3], const WidePattern& colour, __m256i out[3]) {
-  const __m256i e0 = _mm256_cmpeq_epi8(v[0], colour.v[0]);
-  const __m256i e1 = _mm256_cmpeq_epi8(v[1], colour.v[1]);
-  const __m256i e2 = _mm256_cmpeq_epi8(v[2], colour.v[2]);
+// Carries, in every byte of a pixel, the AND of the pixel's three bytes: each pixel's first byte
+// gets the AND of its three bytes (its neighbours come from the next vector by a byte
+// alignment), and a byte shuffle copies that onto the pixel's other bytes. Bits stay apart, so
+// one pass answers one question per bit.
+LUME_AVX2 inline void WholePixels(const __m256i e[3], __m256i out[3]) {
   // t[j]: bytes j, j + 1 and j + 2 all equal, which counts where a pixel starts.
-  const __m256i t0 = _mm256_and_si256(e0, _mm256_and_si256(_mm256_alignr_epi8(e1, e0, 1), _mm256_alignr_epi8(e1, e0, 2)));
-  const __m256i t1 = _mm256_and_si256(e1, _mm256_and_si256(_mm256_alignr_epi8(e2, e1, 1), _mm256_alignr_epi8(e2, e1, 2)));
-  const __m256i t2 = _mm256_and_si256(e2, _mm256_and_si256(_mm256_bsrli_epi128(e2, 1), _mm256_bsrli_epi128(e2, 2)));
+  const __m256i t0 = _mm256_and_si256(e[0], _mm256_and_si256(_mm256_alignr_epi8(e[1], e[0], 1), _mm256_alignr_epi8(e[1], e[0], 2)));
+  const __m256i t1 = _mm256_and_si256(e[1], _mm256_and_si256(_mm256_alignr_epi8(e[2], e[1], 1), _mm256_alignr_epi8(e[2], e[1], 2)));
+  const __m256i t2 = _mm256_and_si256(e[2], _mm256_and_si256(_mm256_bsrli_epi128(e[2], 1), _mm256_bsrli_epi128(e[2], 2)));
   // Byte j of a half takes the start of its pixel: vector 0 starts at a pixel; vector 1 starts
   // one byte into pixel 5 (t0[15] moved in front), vector 2 two bytes into pixel 10 (t1[14..15]).
   const __m256i starts0 = _mm256_setr_epi8(0, 0, 0, 3, 3, 3, 6, 6, 6, 9, 9, 9, 12, 12, 12, 15,
@@ -70,6 +70,27 @@ LUME_AVX2 inline void Matches(const __m256i v[3], const WidePattern& colour, __m
   out[0] = _mm256_shuffle_epi8(t0, starts0);
   out[1] = _mm256_shuffle_epi8(_mm256_alignr_epi8(t1, t0, 15), starts1);
   out[2] = _mm256_shuffle_epi8(_mm256_alignr_epi8(t2, t1, 14), starts2);
+}
+
+// 0xFF on every byte of the pixels equal to the colour.
+LUME_AVX2 inline void Matches(const __m256i v[3], const WidePattern& colour, __m256i out[3]) {
+  __m256i equal[3];
+  for (int k = 0; k < 3; ++k) equal[k] = _mm256_cmpeq_epi8(v[k], colour.v[k]);
+  WholePixels(equal, out);
+}
+
+// In one pass for two colours: the top bit of every byte of the pixels equal to `first`, the
+// next bit for `second`. The byte blend reads the top bit only.
+LUME_AVX2 inline void MatchesEither(const __m256i v[3], const WidePattern& first, const WidePattern& second,
+                                    __m256i out[3]) {
+  const __m256i top = _mm256_set1_epi8(static_cast<char>(0x80));
+  const __m256i next = _mm256_set1_epi8(0x40);
+  __m256i equal[3];
+  for (int k = 0; k < 3; ++k) {
+    equal[k] = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(v[k], first.v[k]), top),
+                               _mm256_and_si256(_mm256_cmpeq_epi8(v[k], second.v[k]), next));
+  }
+  WholePixels(equal, out);
 }
 
 // (p * wp + q * wq) >> 8 per byte, with 16-bit weights whose products sum below 65536.
@@ -111,17 +132,18 @@ LUME_AVX2 int32_t CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixe
   const __m256i zero = _mm256_setzero_si256();
   int32_t i = 0;
   for (; i + WideBlockPixels <= pixels; i += WideBlockPixels) {
-    __m256i s[3], d[3], isKey[3], isMarker[3];
+    __m256i s[3], d[3], isKeyOrMarker[3];
     Load(src + i * 3, s);
     Load(dst + i * 3, d);
-    Matches(s, keyPattern, isKey);
-    Matches(s, markerPattern, isMarker);
+    MatchesEither(s, keyPattern, markerPattern, isKeyOrMarker);
     for (int k = 0; k < 3; ++k) {
+      const __m256i isKey = isKeyOrMarker[k];
+      const __m256i isMarker = _mm256_add_epi8(isKeyOrMarker[k], isKeyOrMarker[k]);
       const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d[k], zero), keep), pulled[2 * k]);
       const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d[k], zero), keep), pulled[2 * k + 1]);
       const __m256i tinted = _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
       // The key is tested first: a pixel that is both keeps the destination.
-      d[k] = _mm256_blendv_epi8(_mm256_blendv_epi8(s[k], tinted, isMarker[k]), d[k], isKey[k]);
+      d[k] = _mm256_blendv_epi8(_mm256_blendv_epi8(s[k], tinted, isMarker), d[k], isKey);
     }
     Store(dst + i * 3, d);
   }

@@ -1,9 +1,9 @@
-// The AVX-512 (byte and word instructions) forms of the keyed copy and the keyed blend, whole
-// rows at a time.
+// The AVX-512 (byte and word instructions, byte permutes) forms of the keyed copies and the
+// keyed blend, whole rows at a time.
 //
-// A block of 64 pixels is 192 bytes, three 64-byte vectors. Each byte comparison gives a 64-bit
-// mask directly, so which pixels match a colour is worked out on the three masks as one 192-bit
-// number in general-purpose registers. The results are written with byte-masked stores, so key
+// A block of 64 pixels is 192 bytes, three 64-byte vectors. Which pixels match a colour is found
+// by permuting the pixels into 32-bit numbers and comparing those, one bit a pixel; the bits are
+// then spread onto the pixels' bytes in general-purpose registers. The results are written with byte-masked stores, so key
 // pixels are never written and the keyed copy does not read the destination at all; the row's
 // last pixels are loaded and stored through masks as well, with nothing read or written past
 // the row. Loads through sparse masks cost more than whole loads on some processors, so the
@@ -16,7 +16,7 @@
 #if LUME_ROWS_AVX512
 #include <immintrin.h>
 
-#define LUME_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define LUME_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2")))
 
 namespace lume::gfx::rows::avx512 {
 
@@ -38,19 +38,15 @@ constexpr std::array<uint64_t, 3> MakePixelStarts() {
 }
 constexpr std::array<uint64_t, 3> PixelStarts = MakePixelStarts();
 
-// From the equal bytes, the bits of the pixels whose three bytes all match, set on all three.
-// A pixel may straddle two words, so the neighbours' bits are carried across.
-inline Bits WholePixels(const Bits& equal) {
-  Bits firsts, whole;
-  for (int k = 0; k < 3; ++k) {
-    const uint64_t next = k < 2 ? equal.w[k + 1] : 0;
-    firsts.w[k] = equal.w[k] & ((equal.w[k] >> 1) | (next << 63)) & ((equal.w[k] >> 2) | (next << 62)) & PixelStarts[k];
-  }
-  for (int k = 0; k < 3; ++k) {
-    const uint64_t previous = k > 0 ? firsts.w[k - 1] : 0;
-    whole.w[k] = firsts.w[k] | (firsts.w[k] << 1) | (firsts.w[k] << 2) | (previous >> 63) | (previous >> 62);
-  }
-  return whole;
+// The bytes of the pixels whose bits are set (bit j for pixel j of the block). Each pixel's
+// bit is deposited at its first byte and multiplied by 7 (binary 111) onto its three bytes;
+// pixels 21 and 42 straddle two words, and their remaining bytes are added by hand.
+LUME_AVX512 inline Bits BytesOf(uint64_t pixels) {
+  Bits bits;
+  bits.w[0] = _pdep_u64(pixels, PixelStarts[0]) * 7;
+  bits.w[1] = _pdep_u64(pixels >> 22, PixelStarts[1]) * 7 | ((pixels >> 21) & 1) * 3;
+  bits.w[2] = _pdep_u64(pixels >> 43, PixelStarts[2]) * 7 | ((pixels >> 42) & 1);
+  return bits;
 }
 
 // The bytes of the block that lie in the row, for a block of `pixels` (at most 64) pixels.
@@ -63,27 +59,50 @@ inline Bits InRow(int32_t pixels) {
   return bits;
 }
 
-// A colour's bytes for the three vectors of a block.
-struct Pattern {
-  __m512i v[3];
+// The block's 64 pixels as 32-bit numbers (the fourth byte zero), 16 to a vector: a pixel is
+// then compared with a colour in one step.
+struct Pixels {
+  __m512i v[4];
 };
 
-LUME_AVX512 inline Pattern Broadcast(Pixel colour) {
-  alignas(64) uint8_t bytes[BlockBytes];
-  for (int i = 0; i < BlockBytes; i += 3) {
-    bytes[i] = colour.blue;
-    bytes[i + 1] = colour.green;
-    bytes[i + 2] = colour.red;
+// Byte b of number i of vector q comes from byte 48 * q + 3 * i + b of the block, counted from
+// the first of the two vectors it is taken from (0 and 1 for q = 0 and 1, 1 and 2 for q = 2 and
+// 3); the fourth byte is zeroed by the mask, whatever its index.
+struct alignas(64) WideningIndex {
+  uint8_t bytes[4][64];
+};
+
+constexpr WideningIndex MakeWideningIndex() {
+  WideningIndex index{};
+  constexpr int32_t from[4] = {0, 48, 32, 16};
+  for (int q = 0; q < 4; ++q) {
+    for (int i = 0; i < 16; ++i) {
+      for (int b = 0; b < 3; ++b) index.bytes[q][4 * i + b] = static_cast<uint8_t>(from[q] + 3 * i + b);
+    }
   }
-  Pattern pattern;
-  for (int k = 0; k < 3; ++k) pattern.v[k] = _mm512_load_si512(bytes + 64 * k);
-  return pattern;
+  return index;
+}
+constexpr WideningIndex Widening = MakeWideningIndex();
+
+LUME_AVX512 inline Pixels Widen(const __m512i v[3]) {
+  constexpr uint64_t threeOfFour = 0x7777777777777777;
+  Pixels pixels;
+  pixels.v[0] = _mm512_maskz_permutexvar_epi8(threeOfFour, _mm512_load_si512(Widening.bytes[0]), v[0]);
+  pixels.v[1] = _mm512_maskz_permutex2var_epi8(threeOfFour, v[0], _mm512_load_si512(Widening.bytes[1]), v[1]);
+  pixels.v[2] = _mm512_maskz_permutex2var_epi8(threeOfFour, v[1], _mm512_load_si512(Widening.bytes[2]), v[2]);
+  pixels.v[3] = _mm512_maskz_permutexvar_epi8(threeOfFour, _mm512_load_si512(Widening.bytes[3]), v[2]);
+  return pixels;
 }
 
-LUME_AVX512 inline Bits Matches(const __m512i v[3], const Pattern& colour) {
-  Bits equal;
-  for (int k = 0; k < 3; ++k) equal.w[k] = _mm512_cmpeq_epi8_mask(v[k], colour.v[k]);
-  return WholePixels(equal);
+LUME_AVX512 inline __m512i Broadcast(Pixel colour) {
+  return _mm512_set1_epi32(static_cast<int32_t>(colour.blue | uint32_t{colour.green} << 8 | uint32_t{colour.red} << 16));
+}
+
+// Bit j set where pixel j equals the colour.
+LUME_AVX512 inline uint64_t Matches(const Pixels& pixels, __m512i colour) {
+  uint64_t bits = 0;
+  for (int q = 0; q < 4; ++q) bits |= uint64_t{_mm512_cmpeq_epi32_mask(pixels.v[q], colour)} << (16 * q);
+  return bits;
 }
 
 // The block's bytes where `bits` is set (zero elsewhere); nothing else is read.
@@ -91,15 +110,15 @@ LUME_AVX512 inline void Load(const uint8_t* p, const Bits& bits, __m512i v[3]) {
   for (int k = 0; k < 3; ++k) v[k] = _mm512_maskz_loadu_epi8(bits.w[k], p + 64 * k);
 }
 
-LUME_AVX512 inline void CopyKeyedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, const Pattern& key) {
+LUME_AVX512 inline void CopyKeyedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, __m512i key) {
   __m512i s[3];
   Load(src, inRow, s);
-  const Bits keys = Matches(s, key);
-  for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, inRow.w[k] & ~keys.w[k], s[k]);
+  const Bits drawn = BytesOf(~Matches(Widen(s), key));
+  for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, inRow.w[k] & drawn.w[k], s[k]);
 }
 
 struct BlendWeights {
-  Pattern key;
+  __m512i key;
   __m512i take;
   __m512i keep;
 };
@@ -107,8 +126,8 @@ struct BlendWeights {
 LUME_AVX512 inline void BlendKeyedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, const BlendWeights& blend) {
   __m512i s[3];
   Load(src, inRow, s);
-  Bits drawn = Matches(s, blend.key);
-  for (int k = 0; k < 3; ++k) drawn.w[k] = inRow.w[k] & ~drawn.w[k];
+  Bits drawn = BytesOf(~Matches(Widen(s), blend.key));
+  for (int k = 0; k < 3; ++k) drawn.w[k] &= inRow.w[k];
   if ((drawn.w[0] | drawn.w[1] | drawn.w[2]) == 0) return;
   const __m512i zero = _mm512_setzero_si512();
   __m512i d[3];
@@ -122,16 +141,79 @@ LUME_AVX512 inline void BlendKeyedBlock(uint8_t* dst, const uint8_t* src, const 
   }
 }
 
+// The tinted copy's settings: per byte position of a block, the tint colour's share
+// (colour * (256 - alpha)) in the 16-bit lanes that the byte unpacking gives, low then high.
+struct TintWeights {
+  __m512i key;
+  __m512i marker;
+  __m512i keep;
+  __m512i pulled[3][2];
+};
+
+LUME_AVX512 inline TintWeights MakeTintWeights(Pixel key, const Tint& tint) {
+  TintWeights weights{Broadcast(key), Broadcast(tint.marker), _mm512_set1_epi16(static_cast<int16_t>(tint.alpha)), {}};
+  const uint32_t pull = 256 - tint.alpha;
+  const uint16_t terms[3] = {static_cast<uint16_t>(tint.colour.blue * pull), static_cast<uint16_t>(tint.colour.green * pull),
+                             static_cast<uint16_t>(tint.colour.red * pull)};
+  for (int k = 0; k < 3; ++k) {
+    for (int half = 0; half < 2; ++half) {
+      // Word 8 * lane + j of a half comes from byte 16 * lane + 8 * half + j of vector k.
+      alignas(64) uint16_t words[32];
+      for (int lane = 0; lane < 4; ++lane) {
+        for (int j = 0; j < 8; ++j) words[8 * lane + j] = terms[(64 * k + 16 * lane + 8 * half + j) % 3];
+      }
+      weights.pulled[k][half] = _mm512_load_si512(words);
+    }
+  }
+  return weights;
+}
+
+// Copies what is neither key nor marker through masks, without reading the destination; the
+// destination is read only for a block that has marker pixels to tint, and before any store to
+// it (a load after a masked store to the same bytes waits for the store). The key is tested
+// first: a pixel that is both keeps the destination.
+LUME_AVX512 inline void CopyKeyedTintedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, const TintWeights& tint) {
+  __m512i s[3];
+  Load(src, inRow, s);
+  const Pixels pixels = Widen(s);
+  const uint64_t keys = Matches(pixels, tint.key);
+  const uint64_t markers = Matches(pixels, tint.marker) & ~keys;
+  Bits drawn = BytesOf(~keys);
+  for (int k = 0; k < 3; ++k) drawn.w[k] &= inRow.w[k];
+  if (markers == 0) {
+    for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, drawn.w[k], s[k]);
+    return;
+  }
+  const Bits tinted = BytesOf(markers);
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i d[3];
+  Load(dst, inRow, d);
+  for (int k = 0; k < 3; ++k) {
+    const __m512i low = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(d[k], zero), tint.keep), tint.pulled[k][0]);
+    const __m512i high = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(d[k], zero), tint.keep), tint.pulled[k][1]);
+    const __m512i pulled = _mm512_packus_epi16(_mm512_srli_epi16(low, 8), _mm512_srli_epi16(high, 8));
+    _mm512_mask_storeu_epi8(dst + 64 * k, drawn.w[k], _mm512_mask_blend_epi8(tinted.w[k], s[k], pulled));
+  }
+}
+
 }  // namespace
 
 // Each kernel draws the row's whole blocks and then the block cut to the row's last pixels.
 
 LUME_AVX512 void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key) {
-  const Pattern keyPattern = Broadcast(key);
+  const __m512i keyPattern = Broadcast(key);
   const Bits whole = InRow(BlockPixels);
   int32_t i = 0;
   for (; i + BlockPixels <= pixels; i += BlockPixels) CopyKeyedBlock(dst + i * 3, src + i * 3, whole, keyPattern);
   if (i < pixels) CopyKeyedBlock(dst + i * 3, src + i * 3, InRow(pixels - i), keyPattern);
+}
+
+LUME_AVX512 void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint) {
+  const TintWeights weights = MakeTintWeights(key, tint);
+  const Bits whole = InRow(BlockPixels);
+  int32_t i = 0;
+  for (; i + BlockPixels <= pixels; i += BlockPixels) CopyKeyedTintedBlock(dst + i * 3, src + i * 3, whole, weights);
+  if (i < pixels) CopyKeyedTintedBlock(dst + i * 3, src + i * 3, InRow(pixels - i), weights);
 }
 
 LUME_AVX512 void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha) {

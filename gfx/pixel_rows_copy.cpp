@@ -102,8 +102,14 @@ void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key
 #if LUME_ROWS_SSE2
   const VectorPath path = ActivePath();
   if (path != VectorPath::Scalar && !ReadsOwnOutput(dst, src, pixels)) {
+#if LUME_ROWS_AVX512
+    if (path == VectorPath::Avx512) {
+      avx512::CopyKeyedTinted(dst, src, pixels, key, tint);
+      return;
+    }
+#endif
 #if LUME_ROWS_AVX2
-    if (path >= VectorPath::Avx2) i = avx2::CopyKeyedTinted(dst, src, pixels, key, tint);
+    if (path == VectorPath::Avx2) i = avx2::CopyKeyedTinted(dst, src, pixels, key, tint);
 #endif
     const Pattern keyPattern = MakePattern(key);
     const Pattern markerPattern = MakePattern(tint.marker);

@@ -149,10 +149,10 @@ int32_t Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, u
 #endif
 
 #if LUME_ROWS_AVX512
-// The AVX-512 forms of the keyed copy and the keyed blend draw whole rows. (The tinted copy
-// gains nothing from them on the processors measured and stays with AVX2.)
+// The AVX-512 forms of the keyed copies and the keyed blend draw whole rows.
 namespace lume::gfx::rows::avx512 {
 void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
+void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
 void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
 }  // namespace lume::gfx::rows::avx512
 #endif

@@ -286,8 +286,9 @@ void CheckRowsAgainstScalar() {
       if (choice == 1) s[0] = 0, s[1] = 127, s[2] = 0;
       if (choice == 2) s[0] = 0, s[1] = 255, s[2] = 1;
       if (choice == 3) s[0] = 1, s[1] = 127, s[2] = 0;
-      // Keys on both sides of the block edges, markers next to them.
-      if (round % 4 == 1 && (p % 16 == 15 || p % 16 == 0)) s[0] = 0, s[1] = 255, s[2] = 0;
+      // Keys on both sides of the block edges and on the pixels that straddle two vectors of
+      // a 64-pixel block, markers next to them.
+      if (round % 4 == 1 && (p % 16 == 15 || p % 16 == 0 || p % 64 == 21 || p % 64 == 42)) s[0] = 0, s[1] = 255, s[2] = 0;
       if (round % 4 == 3 && (p % 16 == 14 || p % 16 == 1)) s[0] = 0, s[1] = 127, s[2] = 0;
     }
     auto check = [&](auto vector, auto scalar) {

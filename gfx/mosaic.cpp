@@ -47,13 +47,11 @@ inline void MixBlock(const MosaicArea& area, const uint16_t* columnSums, int64_t
   for (int64_t c = 0; c < blockColumns; ++c, out += 3) std::memcpy(out, &pixel, sizeof pixel);
 }
 
-// The mixed stretch row from its column sums, one block at a time. `Block` is the block size
-// when it is a constant, one of the sizes every mosaic passes through, whose loops then
-// unroll; else 0.
-template <int64_t Block>
+// The mixed stretch row from its column sums, one block at a time: for the blocks and weights
+// that the row kernel does not take, and for a block cut by the area's edge.
 void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
                 uint64_t wholeBlock, uint8_t* mixedRow) {
-  const int64_t block = Block != 0 ? Block : area.block;
+  const int64_t block = area.block;
   int64_t blockLeft = 0;
   for (; blockLeft + block <= columns; blockLeft += block) {
     MixBlock(area, columnSums + blockLeft * 3, block, wholeBlock, mixedRow + blockLeft * 3);
@@ -65,46 +63,14 @@ void MixStretch(const MosaicArea& area, const uint16_t* columnSums, int64_t colu
   }
 }
 
-// Copies each block's mixed pixel (at its first pixel) over all of its pixels, four bytes a
-// store: the fourth lands on the next block's first pixel, which is read before and written
-// again, or on what follows the blocks, which is written after them.
-template <int64_t Block>
-void SpreadBlockStarts(uint8_t* mixedRow, int64_t blocks) {
-  if (blocks == 0) return;
-  uint32_t pixel;
-  std::memcpy(&pixel, mixedRow, sizeof pixel);
-  for (int64_t b = 0; b < blocks; ++b, mixedRow += Block * 3) {
-    uint32_t next = 0;
-    if (b + 1 < blocks) std::memcpy(&next, mixedRow + Block * 3, sizeof next);
-    for (int64_t c = 0; c < Block; ++c) std::memcpy(mixedRow + c * 3, &pixel, sizeof pixel);
-    pixel = next;
-  }
-}
-
-// The mixed stretch row of blocks of 2..5 pixels with a weight in 0..256: the whole blocks by
-// the row kernel, a block cut by the area's edge as in MixStretch.
-template <int64_t Block>
-void MixStretchByRows(const MosaicArea& area, const uint16_t* columnSums, int64_t columns, int32_t rowsInBand,
-                      const rows::BlockMix& mix, uint8_t* mixedRow) {
-  const int64_t blocks = columns / Block;
-  rows::MixBlockStarts(mixedRow, columnSums, static_cast<int32_t>(blocks * Block * 3), mix);
-  SpreadBlockStarts<Block>(mixedRow, blocks);
-  const int64_t blockLeft = blocks * Block;
-  if (blockLeft < columns) {
-    const int64_t rest = columns - blockLeft;
-    MixBlock(area, columnSums + blockLeft * 3, rest, Reciprocal(static_cast<uint32_t>(rowsInBand * rest)),
-             mixedRow + blockLeft * 3);
-  }
-}
-
 // Blocks of up to 256 rows: a band of block rows is summed column by column in 16-bit lanes
 // (at most 256 * 255 per column), a stretch of whole blocks at a time; each block then adds
-// up its columns and the stretch of the target row is built once and copied to every row.
+// up its columns. The row kernel writes its blocks to every row of the band; otherwise the
+// stretch of the target row is built once and copied to every row.
 void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& area, int32_t weight, rows::Pixel colour) {
-  constexpr int64_t MaxStretch = 1024;
+  constexpr int64_t MaxStretch = rows::BlockMix::MaxPixels;
   const int64_t stretch = std::max<int64_t>(MaxStretch / area.block, 1) * area.block;
-  // The row kernel reads up to a block past the last whole block's start.
-  uint16_t columnSums[MaxStretch * 3 + rows::BlockMix::MaxBlock * 3] = {};
+  uint16_t columnSums[MaxStretch * 3 + rows::BlockMix::Spare] = {};
   uint8_t mixedRow[MaxStretch * 3 + 1];
   for (int64_t bandTop = 0; bandTop < area.height; bandTop += area.block) {
     const int32_t rowsInBand = static_cast<int32_t>(std::min<int64_t>(area.block, area.height - bandTop));
@@ -114,28 +80,22 @@ void MosaicSmallBlocks(Canvas& target, const Canvas& source, const MosaicArea& a
     for (int64_t left = 0; left < area.width; left += stretch) {
       const int64_t columns = std::min(stretch, area.width - left);
       const int64_t bytes = columns * 3;
-      const uint8_t* in = source.Row(static_cast<int32_t>(bandTop)) + left * 3;
-      for (int64_t i = 0; i < bytes; ++i) columnSums[i] = in[i];
-      in -= source.stride;
-      for (int32_t r = 1; r < rowsInBand; ++r, in -= source.stride) {
-        for (int64_t i = 0; i < bytes; ++i) columnSums[i] = static_cast<uint16_t>(columnSums[i] + in[i]);
-      }
-      switch (byRows ? area.block : 0) {
-        case 2: MixStretchByRows<2>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 3: MixStretchByRows<3>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 4: MixStretchByRows<4>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        case 5: MixStretchByRows<5>(area, columnSums, columns, rowsInBand, mix, mixedRow); break;
-        default:
-          switch (area.block) {
-            case 6: MixStretch<6>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
-            case 7: MixStretch<7>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
-            case 8: MixStretch<8>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
-            default: MixStretch<0>(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow); break;
-          }
-          break;
-      }
+      rows::SumColumns(columnSums, source.Row(static_cast<int32_t>(bandTop)) + left * 3, -source.stride, rowsInBand,
+                       static_cast<int32_t>(bytes));
       uint8_t* out = target.Row(static_cast<int32_t>(bandTop)) + left * 3;
-      for (int32_t r = 0; r < rowsInBand; ++r, out -= target.stride) std::memcpy(out, mixedRow, static_cast<size_t>(bytes));
+      int64_t done = 0;
+      if (byRows) {
+        // The whole blocks straight into the band's rows; a block cut by the area's edge below.
+        const int64_t blocks = columns / area.block;
+        rows::MixBlocks(out, -target.stride, rowsInBand, columnSums, static_cast<int32_t>(blocks), mix);
+        done = blocks * area.block;
+        MixStretch(area, columnSums + done * 3, columns - done, rowsInBand, wholeBlock, mixedRow);
+      } else {
+        MixStretch(area, columnSums, columns, rowsInBand, wholeBlock, mixedRow);
+      }
+      const size_t rest = static_cast<size_t>((columns - done) * 3);
+      out += done * 3;
+      for (int32_t r = 0; r < rowsInBand && rest > 0; ++r, out -= target.stride) std::memcpy(out, mixedRow, rest);
     }
   }
 }

@@ -2,9 +2,8 @@
 //
 // Every primitive reduces to these loops over one row of three-byte pixels (blue, green, red in
 // memory). Each kernel has a plain scalar form, which states the arithmetic, and vector forms
-// (SSE2 on x86-64, AVX2 for the keyed copies and the blend, and AVX-512 for the keyed copies and
-// the keyed blend, where the processor has them) that
-// give the same bytes; the widest form the processor runs is used, the narrower ones for what is
+// (SSE2 on x86-64, AVX2 for the keyed copies and the blend, and AVX-512 for the keyed copies,
+// the keyed blend and the mosaic's rows, where the processor has them) that give the same bytes; the widest form the processor runs is used, the narrower ones for what is
 // left of a row, and the scalar one for row tails and elsewhere. Tests run every path on the same
 // rows and compare them with the scalar form.
 #pragma once
@@ -101,12 +100,21 @@ void ApplyCompose(const ComposePlan& plan, uint8_t* dst, const uint8_t* a, const
 // One row of a transition with one weight for every pixel.
 void ComposeUniform(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t pixels, uint32_t weight);
 
+// Sums `rowCount` rows of `bytes` bytes column by column: sums[i] is the sum of byte i of each
+// row, from `top` with each next row `step` bytes further (negative for rows further up in
+// memory). At most 257 rows, so that every sum fits in 16 bits. Writes up to BlockMix::Spare
+// sums past `bytes`.
+void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes);
+
 // The mosaic's mix of block averages, for blocks of 2..MaxBlock pixels a side: the average of
 // a block as (sum * factor) >> (16 + shift), exact for every sum of `count` bytes, then
 // (average * weight + colour * (256 - weight)) >> 8 per byte, for a weight in 0..256.
 struct BlockMix {
-  // Beyond it, the sums of every byte's block cost more than a loop over the block starts.
-  static constexpr int32_t MaxBlock = 5;
+  static constexpr int32_t MaxBlock = 8;
+  // The most pixels of a mixed row.
+  static constexpr int32_t MaxPixels = 1024;
+  // How many sums past a row's end the kernels may read or write.
+  static constexpr int32_t Spare = 64;
   int32_t block = 0;
   uint16_t factor = 0;
   uint16_t shift = 0;
@@ -118,10 +126,11 @@ struct BlockMix {
 // sizes or the weight are out of its range.
 bool PlanBlockMix(BlockMix& mix, int32_t block, uint32_t count, int32_t weight, Pixel colour);
 
-// From a row of column sums (a band's pixel bytes added up row by row), out[i] is the mix of
-// sums[i] + sums[i + 3] + ... + sums[i + 3 * (block - 1)], the block that starts at byte i.
-// Reads sums[0 .. bytes + 3 * (block - 1)); only the bytes at block starts are of use.
-void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix);
+// From a row of column sums (a band's pixel bytes added up row by row), the mixed row of
+// `blocks` whole blocks (at most MaxPixels pixels), written to `rowCount` rows from `out`, each
+// next row `step` bytes further: every byte of a block becomes the mix of its block's sums for
+// that byte of a pixel. Reads up to BlockMix::Spare sums past the blocks.
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix);
 
 // The scalar forms, for the tests that hold the vector forms to them.
 namespace scalar {
@@ -131,7 +140,8 @@ void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uin
 void Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
 void BlendWeighted(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const uint16_t* weights);
 void BlendRamp(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, const int16_t* base, int32_t shift);
-void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix);
+void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes);
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix);
 }  // namespace scalar
 
 }  // namespace lume::gfx::rows

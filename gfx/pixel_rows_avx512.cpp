@@ -14,9 +14,6 @@
 #include "gfx/pixel_rows_simd.h"
 
 #if LUME_ROWS_AVX512
-#include <immintrin.h>
-
-#define LUME_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2")))
 
 namespace lume::gfx::rows::avx512 {
 

@@ -1,7 +1,9 @@
-// Row kernel of the mosaic: the mixed averages of a band's blocks from its column sums, worked
-// out for every byte of the row at once (a vector computes them faster than a loop could pick
-// out the block starts), with the division by the block's pixel count as a 16-bit
-// multiplication.
+// Row kernels of the mosaic: a band's column sums, and from them the mixed averages of its
+// blocks, with the division by the block's pixel count as a 16-bit multiplication. The vector
+// forms work out the mix for every byte of the row at once (a vector computes them faster than
+// a loop could pick out the block starts) and then copy each block start's value over its block.
+#include <cstring>
+
 #include "gfx/pixel_rows.h"
 #include "gfx/pixel_rows_simd.h"
 
@@ -31,15 +33,58 @@ bool PlanBlockMix(BlockMix& mix, int32_t block, uint32_t count, int32_t weight, 
   return false;
 }
 
+namespace {
+
+// Copies the first row's `bytes` bytes to the band's other rows.
+inline void CopyToRows(uint8_t* first, intptr_t step, int32_t rowCount, int32_t bytes) {
+  uint8_t* row = first;
+  for (int32_t r = 1; r < rowCount; ++r) std::memcpy(row += step, first, static_cast<size_t>(bytes));
+}
+
+inline uint8_t Mixed(uint32_t sum, const BlockMix& mix, int k) {
+  const uint32_t average = ((sum * mix.factor) >> 16) >> mix.shift;
+  return static_cast<uint8_t>((average * mix.weight + mix.colourTerms[k]) >> 8);
+}
+
+// One block at a time: its sums added up, mixed, and written over its pixels four bytes a store
+// (the fourth lands on the next pixel, which is written after it) but for the last pixel.
+template <int32_t Block>
+void MixBlocksOf(uint8_t* out, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
+  for (int32_t b = 0; b < blocks; ++b, out += Block * 3, sums += Block * 3) {
+    uint32_t sum[3] = {0, 0, 0};
+    for (int32_t c = 0; c < Block * 3; c += 3) {
+      for (int k = 0; k < 3; ++k) sum[k] += sums[c + k];
+    }
+    const uint32_t pixel = Mixed(sum[0], mix, 0) | uint32_t{Mixed(sum[1], mix, 1)} << 8 | uint32_t{Mixed(sum[2], mix, 2)} << 16;
+    for (int32_t c = 0; c < Block - 1; ++c) std::memcpy(out + c * 3, &pixel, 4);
+    std::memcpy(out + (Block - 1) * 3, &pixel, 3);
+  }
+}
+
+}  // namespace
+
 namespace scalar {
 
-void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix) {
-  for (int32_t i = 0; i < bytes; ++i) {
-    uint32_t sum = 0;
-    for (int32_t c = 0; c < mix.block; ++c) sum += sums[i + 3 * c];
-    const uint32_t average = ((sum * mix.factor) >> 16) >> mix.shift;
-    out[i] = static_cast<uint8_t>((average * mix.weight + mix.colourTerms[i % 3]) >> 8);
+void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes) {
+  for (int32_t i = 0; i < bytes; ++i) sums[i] = top[i];
+  for (int32_t r = 1; r < rowCount; ++r) {
+    top += step;
+    for (int32_t i = 0; i < bytes; ++i) sums[i] = static_cast<uint16_t>(sums[i] + top[i]);
   }
+}
+
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
+  switch (mix.block) {
+    case 2: MixBlocksOf<2>(out, sums, blocks, mix); break;
+    case 3: MixBlocksOf<3>(out, sums, blocks, mix); break;
+    case 4: MixBlocksOf<4>(out, sums, blocks, mix); break;
+    case 5: MixBlocksOf<5>(out, sums, blocks, mix); break;
+    case 6: MixBlocksOf<6>(out, sums, blocks, mix); break;
+    case 7: MixBlocksOf<7>(out, sums, blocks, mix); break;
+    case 8: MixBlocksOf<8>(out, sums, blocks, mix); break;
+    default: break;
+  }
+  CopyToRows(out, step, rowCount, blocks * mix.block * 3);
 }
 
 }  // namespace scalar
@@ -55,9 +100,11 @@ inline __m128i BlockSums(const uint16_t* sums) {
   return sum;
 }
 
-// 48 bytes a step: the colour terms repeat every 24 bytes, three vectors of eight.
+// out[i] becomes the mix of the block that would start at byte i, 48 bytes a step (the colour
+// terms repeat every 24 bytes, three vectors of eight); only the bytes at block starts are of
+// use. Returns how many bytes it wrote.
 template <int32_t Block>
-int32_t MixBlockStartsSse2(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix) {
+int32_t MixEveryByte(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix) {
   const __m128i factor = _mm_set1_epi16(static_cast<int16_t>(mix.factor));
   const __m128i shift = _mm_cvtsi32_si128(mix.shift);
   const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(mix.weight));
@@ -79,24 +126,54 @@ int32_t MixBlockStartsSse2(uint8_t* out, const uint16_t* sums, int32_t bytes, co
   return i;
 }
 
+// The blocks whose starts MixEveryByte reached get their start's pixel over all their pixels,
+// the others are mixed one at a time.
+template <int32_t Block>
+void MixBlocksSse2(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
+  constexpr int32_t BlockBytes = Block * 3;
+  const int32_t reached = (MixEveryByte<Block>(out, sums, blocks * BlockBytes, mix) + BlockBytes - 1) / BlockBytes;
+  for (int32_t b = 0; b < reached; ++b) {
+    uint8_t* block = out + b * BlockBytes;
+    for (int32_t c = 3; c < BlockBytes; c += 3) std::memcpy(block + c, block, 3);
+  }
+  CopyToRows(out, step, rowCount, reached * BlockBytes);
+  scalar::MixBlocks(out + reached * BlockBytes, step, rowCount, sums + reached * BlockBytes, blocks - reached, mix);
+}
+
 }  // namespace
 #endif
 
-void MixBlockStarts(uint8_t* out, const uint16_t* sums, int32_t bytes, const BlockMix& mix) {
-  int32_t i = 0;
+void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes) {
+#if LUME_ROWS_AVX512
+  if (ActivePath() == VectorPath::Avx512) {
+    avx512::SumColumns(sums, top, step, rowCount, bytes);
+    return;
+  }
+#endif
+  scalar::SumColumns(sums, top, step, rowCount, bytes);
+}
+
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
+#if LUME_ROWS_AVX512
+  if (ActivePath() == VectorPath::Avx512) {
+    avx512::MixBlocks(out, step, rowCount, sums, blocks, mix);
+    return;
+  }
+#endif
 #if LUME_ROWS_SSE2
+  // Beyond blocks of five, the sums of every byte's block cost more than a loop over the blocks
+  // at eight bytes a vector.
   if (ActivePath() != VectorPath::Scalar) {
     switch (mix.block) {
-      case 2: i = MixBlockStartsSse2<2>(out, sums, bytes, mix); break;
-      case 3: i = MixBlockStartsSse2<3>(out, sums, bytes, mix); break;
-      case 4: i = MixBlockStartsSse2<4>(out, sums, bytes, mix); break;
-      case 5: i = MixBlockStartsSse2<5>(out, sums, bytes, mix); break;
+      case 2: MixBlocksSse2<2>(out, step, rowCount, sums, blocks, mix); return;
+      case 3: MixBlocksSse2<3>(out, step, rowCount, sums, blocks, mix); return;
+      case 4: MixBlocksSse2<4>(out, step, rowCount, sums, blocks, mix); return;
+      case 5: MixBlocksSse2<5>(out, step, rowCount, sums, blocks, mix); return;
       default: break;
     }
   }
 #endif
-  // The rest of the row: its colour terms continue from byte i, a multiple of three.
-  scalar::MixBlockStarts(out + i, sums + i, bytes - i, mix);
+  scalar::MixBlocks(out, step, rowCount, sums, blocks, mix);
 }
 
 }  // namespace lume::gfx::rows

@@ -149,8 +149,17 @@ int32_t Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, u
 #endif
 
 #if LUME_ROWS_AVX512
-// The AVX-512 forms of the keyed copies and the keyed blend draw whole rows.
+#include <immintrin.h>
+
+// Marks a function compiled for the AVX-512 path, whose processors have the byte and word
+// instructions, the byte permutes and the bit deposit as well.
+#define LUME_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2")))
+
+// The AVX-512 forms of the keyed copies and the keyed blend draw whole rows, and so do those of
+// the mosaic's rows.
 namespace lume::gfx::rows::avx512 {
+void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes);
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix);
 void CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
 void CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
 void BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);

@@ -133,14 +133,16 @@ void MosaicFrame(benchmark::State& state) {
 }
 BENCHMARK(MosaicFrame)->Name("Composition/MosaicTint16");
 
-// The steps of a mosaic as it resolves: blocks of 8 pixels down to 1, the weight falling with them.
+// The steps of a mosaic as it resolves: blocks of 8 pixels down to 1, the weight falling with
+// them, by the widest path and the next narrower one.
 void MosaicStep(benchmark::State& state) {
+  const PathChoice path(state);
   Canvas source = Random(1), target = Random(2);
   const int32_t block = static_cast<int32_t>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(MosaicTint(target, source, block, block * 32, 0, 0, 0, 0, 0));
   SetBytes(state);
 }
-BENCHMARK(MosaicStep)->Name("Composition/MosaicTint")->ArgName("block")->DenseRange(1, 8);
+BENCHMARK(MosaicStep)->Name("Composition/MosaicTint")->ArgNames({"block", "path"})->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {0, 1}});
 
 // A mask whose edge differs from column to column and from row to row, so the soft front of
 // the mask wipes crosses many rows and columns at once.

@@ -221,7 +221,8 @@ TEST(BlitReference, MosaicMatchesTheFormula) {
 
 // The division by a block's pixel count as a multiplication, for every count the small blocks
 // have (a band cut by the area's foot has fewer rows) and every sum they can reach: a block
-// whose sum is at its first column, by every path.
+// whose blue sum is at its first column, by every path, in rows as long as they may be; every
+// pixel of the block takes the average.
 TEST(BlitReference, MosaicBlockAveragesAreExact) {
   const rows::VectorPath chosen = rows::ActivePath();
   for (rows::VectorPath path : rows::AvailablePaths()) {
@@ -232,14 +233,20 @@ TEST(BlitReference, MosaicBlockAveragesAreExact) {
         rows::BlockMix mix;
         ASSERT_TRUE(rows::PlanBlockMix(mix, block, count, 256, {0, 0, 0}));
         const int32_t sums = static_cast<int32_t>(255 * count + 1);
-        const int32_t bytes = sums * block * 3;
-        std::vector<uint16_t> columnSums(static_cast<size_t>(bytes + block * 3));
-        for (int32_t sum = 0; sum < sums; ++sum) columnSums[static_cast<size_t>(sum * block * 3)] = static_cast<uint16_t>(sum);
-        std::vector<uint8_t> averages(static_cast<size_t>(bytes));
-        rows::MixBlockStarts(averages.data(), columnSums.data(), bytes, mix);
+        const int32_t blockBytes = block * 3;
+        std::vector<uint16_t> columnSums(static_cast<size_t>(sums * blockBytes + rows::BlockMix::Spare));
+        for (int32_t sum = 0; sum < sums; ++sum) columnSums[static_cast<size_t>(sum * blockBytes)] = static_cast<uint16_t>(sum);
+        std::vector<uint8_t> averages(static_cast<size_t>(sums * blockBytes));
+        const int32_t rowBlocks = rows::BlockMix::MaxPixels / block;
+        for (int32_t first = 0; first < sums; first += rowBlocks) {
+          rows::MixBlocks(averages.data() + first * blockBytes, 0, 1, columnSums.data() + first * blockBytes,
+                          std::min(rowBlocks, sums - first), mix);
+        }
         for (int32_t sum = 0; sum < sums; ++sum) {
-          ASSERT_EQ(averages[static_cast<size_t>(sum * block * 3)], sum / count)
-              << "path " << static_cast<int>(path) << " block " << block << " rows " << rowsInBand;
+          for (int32_t c = 0; c < blockBytes; c += 3) {
+            ASSERT_EQ(averages[static_cast<size_t>(sum * blockBytes + c)], sum / count)
+                << "path " << static_cast<int>(path) << " block " << block << " rows " << rowsInBand << " column " << c / 3;
+          }
         }
       }
     }

@@ -3,9 +3,10 @@
 // Every primitive reduces to these loops over one row of three-byte pixels (blue, green, red in
 // memory). Each kernel has a plain scalar form, which states the arithmetic, and vector forms
 // (SSE2 on x86-64, AVX2 for the keyed copies and the blend, and AVX-512 for the keyed copies,
-// the keyed blend and the mosaic's rows, where the processor has them) that give the same bytes; the widest form the processor runs is used, the narrower ones for what is
-// left of a row, and the scalar one for row tails and elsewhere. Tests run every path on the same
-// rows and compare them with the scalar form.
+// the keyed blend and the mosaic's rows, where the processor has them) that give the same
+// bytes; the widest form the processor runs is used, the narrower ones for what is left of a
+// row, and the scalar one for row tails and elsewhere. Tests run every path on the same rows and
+// compare them with the scalar form.
 #pragma once
 
 #include <cstdint>

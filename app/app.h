@@ -10,11 +10,13 @@
 
 namespace lume::app {
 
-// The frame loop's own state: the `GameMode` its trace last reported, and the change count of
-// `MainCanvas` when the display last took its picture (none before the first).
+// The frame loop's own state: the `GameMode` its trace last reported, the change count of
+// `MainCanvas` when the display last took its picture (none before the first), and whether the
+// coming ticks' steps would change nothing until a message comes (see FrameStep).
 struct FrameLoopState {
   int32_t TracedGameMode = core::mode::TitleLoad;
   std::optional<uint64_t> ShownCanvasChanges;
+  bool WaitsForInputOnly = false;
   void reset();
 };
 extern FrameLoopState FrameLoop;

@@ -58,7 +58,10 @@ bool InitialiseGameState(gfx::TicReadAhead& titlePicture) {
   for (int i = 0; i < gfx::ScreenCanvasCount; ++i) gfx::ScreenCanvas(i).Create(platform::PictureWidth, platform::PictureHeight);
   core::Ticks.TimerId = 1;
   core::Ticks.TimerId = platform::StartTicker(33, FrameTick);
-  platform::SetLoopIdleTest([] { return core::Ticks.TickPending.load(std::memory_order_relaxed) == 0; });
+  platform::SetLoopIdleTest([] {
+    if (core::Ticks.TickPending.load(std::memory_order_relaxed) != 0) return platform::LoopIdle::Busy;
+    return FrameLoop.WaitsForInputOnly ? platform::LoopIdle::NextMessage : platform::LoopIdle::NextTick;
+  });
   if (std::string error; !gfx::CreateFonts(error)) {
     platform::LogError("lume: " + error);
     core::ErrorBox(error, "Error");

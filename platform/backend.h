@@ -28,7 +28,7 @@ class Backend {
   // until there is at least one message.
   virtual void PumpEvents(bool block) = 0;
   virtual void Sleep(int milliseconds) = 0;
-  virtual void SetIdleTest(bool (*test)()) = 0;
+  virtual void SetIdleTest(LoopIdle (*test)()) = 0;
   virtual Point CursorPosition() = 0;
 
   virtual DisplayResult CreateDisplay(int width, int height) = 0;

@@ -144,7 +144,7 @@ void RemoveMessages(MessageKind first, MessageKind last) {
 }
 
 void SleepMilliseconds(int milliseconds) { g_backend->Sleep(milliseconds); }
-void SetLoopIdleTest(bool (*test)()) { g_backend->SetIdleTest(test); }
+void SetLoopIdleTest(LoopIdle (*test)()) { g_backend->SetIdleTest(test); }
 Point CursorPosition() { return g_backend->CursorPosition(); }
 
 DisplayResult CreateDisplay(int width, int height) { return g_backend->CreateDisplay(width, height); }

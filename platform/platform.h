@@ -71,10 +71,16 @@ void RemoveMessages(MessageKind first, MessageKind last);
 
 // Sleeps the main thread. The headless backend advances its virtual time instead.
 void SleepMilliseconds(int milliseconds);
-// Tells the backend how to see that the loop has nothing to do but wait for a message or the
-// next tick (true: no tick is waiting for its logic step); the loop's sleep then lasts until one
-// of them comes.
-void SetLoopIdleTest(bool (*test)());
+// What the loop has to do, as far as its sleep is concerned.
+enum class LoopIdle : uint8_t {
+  Busy,         // a tick waits for its logic step
+  NextTick,     // nothing until the next tick or a message
+  NextMessage,  // nothing until a message: the coming ticks' steps would change nothing, so they
+                // may fire late, at once, with the step that follows the message
+};
+// Tells the backend how to see what the loop has to do; the loop's sleep lasts until what it
+// waits for comes.
+void SetLoopIdleTest(LoopIdle (*test)());
 
 // Cursor position in logical client coordinates (800 x 600 picture, may lie outside it).
 struct Point {

@@ -234,6 +234,13 @@ void StepFades() {
   }
 }
 
+bool FadesRunning() {
+  for (int channel = 1; channel < ChannelCount; ++channel) {
+    if (Sound.FadeSpeed[Index(channel)] != -1) return true;
+  }
+  return false;
+}
+
 void PauseAllChannels() {
   for (int channel = 0; channel < ChannelCount; ++channel) {
     int32_t& wasPlaying = Sound.Channels.wasPlaying[Index(channel)];

@@ -97,6 +97,8 @@ int IsChannelPlaying(int channel);
 bool ChannelPlaying(int channel);
 // Once per frame step.
 void StepFades();
+// True while a channel's volume still falls from step to step.
+bool FadesRunning();
 void PauseAllChannels();
 void ResumeAllChannels();
 // Clears the six channel records (was-playing flag, name, mode): the interpreter's reset.

@@ -119,15 +119,16 @@ class HeadlessBackend final : public Backend {
 
   // Time moves on only when the loop has nothing left to do: no message queued and no tick
   // waiting for its logic step. (A tick whose events were just handled still has its step to
-  // run before the next tick may fire.)
+  // run before the next tick may fire.) Every tick gets its own step, even where the loop could
+  // let them fire late: virtual time costs nothing to wait through.
   void Sleep(int) override {
     MessageQueue& queue = Queue();
     if (!queue.messages.empty() || queue.quitPosted || !windowExists_) return;
-    if (idleTest_ && !idleTest_()) return;
+    if (idleTest_ && idleTest_() == LoopIdle::Busy) return;
     AdvanceTick();
   }
 
-  void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
+  void SetIdleTest(LoopIdle (*test)()) override { idleTest_ = test; }
 
   Point CursorPosition() override { return cursor_; }
 
@@ -284,7 +285,7 @@ class HeadlessBackend final : public Backend {
   }
 
   HeadlessUi ui_;
-  bool (*idleTest_)() = nullptr;
+  LoopIdle (*idleTest_)() = nullptr;
   HeadlessOptions options_;
   std::map<uint32_t, std::vector<ScriptedEvent>> events_;
   std::multimap<uint32_t, std::string> shots_;

@@ -162,7 +162,10 @@ class SdlBackend final : public Backend {
   // for its step) it sleeps instead until the display, the ticker or a second copy has
   // something for it: one wake-up a tick rather than one for the turn's sleep and another to
   // find nothing. The turn's sleep only spaces out work the loop has, so skipping it when there
-  // is none changes no step.
+  // is none changes no step. While the coming ticks would change nothing (the loop waits for a
+  // message only) the ticker is left out and the thread sleeps until the display or a second
+  // copy wakes it; the ticks that fell due meanwhile then fire at once, and the waits after it
+  // take the ticker in again until one has fired, so that a logic step sees what woke the loop.
   void Sleep(int milliseconds) override {
     if (!SleepUntilWork()) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
@@ -170,15 +173,22 @@ class SdlBackend final : public Backend {
   bool SleepUntilWork() {
     if (!idleTest_ || !window_) return false;
     ticker_.Service();
-    if (!idleTest_() || !Queue().messages.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
+    if (tickOwed_ && ticker_.Fired() != firedWhenOwed_) tickOwed_ = false;
+    const LoopIdle idle = idleTest_();
+    if (idle == LoopIdle::Busy || !Queue().messages.empty() || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
     int displayFd = DisplayFd();
     if (displayFd < 0 || XEventsQueued(display_, QueuedAlready) > 0) return false;
-    pollfd fds[3] = {{displayFd, POLLIN, 0}, {ticker_.Fd(), POLLIN, 0}, {instance_.ListenFd(), POLLIN, 0}};
-    ::poll(fds, instance_.ListenFd() >= 0 ? 3 : 2, 250);
+    const bool ticks = idle == LoopIdle::NextTick || tickOwed_;
+    pollfd fds[3] = {{displayFd, POLLIN, 0}, {ticks ? ticker_.Fd() : -1, POLLIN, 0}, {instance_.ListenFd(), POLLIN, 0}};
+    // The timeout bounds the wait for a stop signal that another thread took.
+    if (::poll(fds, 3, 250) > 0 && !ticks) {
+      tickOwed_ = true;
+      firedWhenOwed_ = ticker_.Fired();
+    }
     return true;
   }
 
-  void SetIdleTest(bool (*test)()) override { idleTest_ = test; }
+  void SetIdleTest(LoopIdle (*test)()) override { idleTest_ = test; }
 
   // The pointer wherever it is on the screen, taken relative to the window: SDL's own mouse
   // state keeps the last position inside the window once the pointer has left it, which would
@@ -593,7 +603,10 @@ class SdlBackend final : public Backend {
     return displayFd_;
   }
 
-  bool (*idleTest_)() = nullptr;
+  LoopIdle (*idleTest_)() = nullptr;
+  // A wait without the ticker was woken: the waits take it in again until a tick has fired.
+  bool tickOwed_ = false;
+  uint32_t firedWhenOwed_ = 0;
   Display* display_ = nullptr;
   ::Window xWindow_ = 0;
   int displayFd_ = -1;

@@ -156,5 +156,35 @@ TEST(GameRandomTest, LinearCongruentialSequenceAndBoundedDraw) {
   EXPECT_EQ(core::GameRandomBelow(10), next % 10);
 }
 
+// The title menu waits for input only once a step there changed nothing and left nothing to
+// run: the loop may then let the ticks fire late. A pending click, a countdown or another mode
+// keep the ticks coming.
+TEST_F(FrameTickTest, TheTitleMenuWaitsForInputOnlyOnceAStepLeftNothingToRun) {
+  struct Case {
+    const char* name;
+    void (*prepare)();
+    bool waitsForInputOnly;
+  };
+  const Case cases[] = {
+      {"a quiet title menu", [] {}, true},
+      {"a click to come", [] { core::Input.LeftDownPending = 1; }, false},
+      {"a release to come", [] { core::Input.LeftUpPending = 1; }, false},
+      {"a wheel turn", [] { core::Input.WheelWord = 120; }, false},
+      {"a cell's countdown", [] { core::Ticks.CellCountdowns[3] = 5; }, false},
+      {"a message's countdown", [] { core::Ticks.MessageCountdown = 5; }, false},
+      {"the game", [] { core::Shell.GameMode = core::mode::Game; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::ResetState();
+    core::Ticks.TimerId = 7;
+    core::Shell.GameMode = core::mode::TitleMenu;
+    c.prepare();
+    FrameTick(7);
+    ASSERT_EQ(FrameStep(), 0);
+    EXPECT_EQ(FrameLoop.WaitsForInputOnly, c.waitsForInputOnly);
+  }
+}
+
 }  // namespace
 }  // namespace lume::app

@@ -99,7 +99,7 @@ soak: deps
 # Every benchmark REPETITIONS times (default 5), then each one's median and its ratio to a
 # memcpy of the same bytes; BENCH_FILTER picks benchmarks by a regular expression.
 bench: build
-	tests/bench/ratios.sh $(BUILD)/bin/lume_bench $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)')
+	tests/bench/ratios.sh $(BUILD)/bin/lume_bench '$(BENCH_FILTER)'
 
 # The prefix is set at configure time too: the desktop entry and the manual pages name the
 # installed program, sample game and documents.

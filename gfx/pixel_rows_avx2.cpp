@@ -10,9 +10,6 @@
 #include "gfx/pixel_rows_simd.h"
 
 #if LUME_ROWS_AVX2
-#include <immintrin.h>
-
-#define LUME_AVX2 __attribute__((target("avx2")))
 
 namespace lume::gfx::rows::avx2 {
 

@@ -150,13 +150,23 @@ void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCo
     return;
   }
 #endif
-  scalar::SumColumns(sums, top, step, rowCount, bytes);
+  int32_t i = 0;
+#if LUME_ROWS_AVX2
+  if (ActivePath() == VectorPath::Avx2) i = avx2::SumColumns(sums, top, step, rowCount, bytes);
+#endif
+  scalar::SumColumns(sums + i, top + i, step, rowCount, bytes - i);
 }
 
 void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
 #if LUME_ROWS_AVX512
   if (ActivePath() == VectorPath::Avx512) {
     avx512::MixBlocks(out, step, rowCount, sums, blocks, mix);
+    return;
+  }
+#endif
+#if LUME_ROWS_AVX2
+  if (ActivePath() == VectorPath::Avx2 && mix.block <= avx2::MixBlocksMaxBlock) {
+    avx2::MixBlocks(out, step, rowCount, sums, blocks, mix);
     return;
   }
 #endif

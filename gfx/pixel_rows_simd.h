@@ -138,13 +138,22 @@ inline __m128i Mix(__m128i p, __m128i wpLo, __m128i wpHi, __m128i q, __m128i wqL
 }  // namespace lume::gfx::rows::detail
 
 #if LUME_ROWS_AVX2
+#include <immintrin.h>
+
+// Marks a function compiled for the AVX2 path.
+#define LUME_AVX2 __attribute__((target("avx2")))
+
 // The AVX2 forms, in blocks of 32 pixels: each returns how many leading pixels (or bytes, for
-// Blend) it drew, leaving the rest of the row to the narrower forms.
+// Blend and SumColumns) it drew, leaving the rest of the row to the narrower forms. The mosaic's
+// MixBlocks draws whole rows, of blocks of 2..MixBlocksMaxBlock pixels.
 namespace lume::gfx::rows::avx2 {
 int32_t CopyKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key);
 int32_t CopyKeyedTinted(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, const Tint& tint);
 int32_t BlendKeyed(uint8_t* dst, const uint8_t* src, int32_t pixels, Pixel key, uint32_t alpha);
 int32_t Blend(uint8_t* dst, const uint8_t* a, const uint8_t* b, int32_t bytes, uint32_t weight);
+int32_t SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCount, int32_t bytes);
+inline constexpr int32_t MixBlocksMaxBlock = 6;
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix);
 }  // namespace lume::gfx::rows::avx2
 #endif
 

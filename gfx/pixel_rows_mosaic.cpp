@@ -74,16 +74,7 @@ void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, int32_t rowCo
 }
 
 void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
-  switch (mix.block) {
-    case 2: MixBlocksOf<2>(out, sums, blocks, mix); break;
-    case 3: MixBlocksOf<3>(out, sums, blocks, mix); break;
-    case 4: MixBlocksOf<4>(out, sums, blocks, mix); break;
-    case 5: MixBlocksOf<5>(out, sums, blocks, mix); break;
-    case 6: MixBlocksOf<6>(out, sums, blocks, mix); break;
-    case 7: MixBlocksOf<7>(out, sums, blocks, mix); break;
-    case 8: MixBlocksOf<8>(out, sums, blocks, mix); break;
-    default: break;
-  }
+  WithBlockSize<2, BlockMix::MaxBlock>(mix.block, [&]<int32_t Block>() { MixBlocksOf<Block>(out, sums, blocks, mix); });
   CopyToRows(out, step, rowCount, blocks * mix.block * 3);
 }
 
@@ -174,13 +165,8 @@ void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* su
   // Beyond blocks of five, the sums of every byte's block cost more than a loop over the blocks
   // at eight bytes a vector.
   if (ActivePath() != VectorPath::Scalar) {
-    switch (mix.block) {
-      case 2: MixBlocksSse2<2>(out, step, rowCount, sums, blocks, mix); return;
-      case 3: MixBlocksSse2<3>(out, step, rowCount, sums, blocks, mix); return;
-      case 4: MixBlocksSse2<4>(out, step, rowCount, sums, blocks, mix); return;
-      case 5: MixBlocksSse2<5>(out, step, rowCount, sums, blocks, mix); return;
-      default: break;
-    }
+    const auto mixBlocks = [&]<int32_t Block>() { MixBlocksSse2<Block>(out, step, rowCount, sums, blocks, mix); };
+    if (WithBlockSize<2, 5>(mix.block, mixBlocks)) return;
   }
 #endif
   scalar::MixBlocks(out, step, rowCount, sums, blocks, mix);

@@ -118,19 +118,9 @@ LUME_AVX512 void SumColumns(uint16_t* sums, const uint8_t* top, intptr_t step, i
   }
 }
 
-LUME_AVX512 void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks,
-                           const BlockMix& mix) {
-  switch (mix.block) {
-    case 2: MixBlocksOf<2>(out, step, rowCount, sums, blocks, mix); return;
-    case 3: MixBlocksOf<3>(out, step, rowCount, sums, blocks, mix); return;
-    case 4: MixBlocksOf<4>(out, step, rowCount, sums, blocks, mix); return;
-    case 5: MixBlocksOf<5>(out, step, rowCount, sums, blocks, mix); return;
-    case 6: MixBlocksOf<6>(out, step, rowCount, sums, blocks, mix); return;
-    case 7: MixBlocksOf<7>(out, step, rowCount, sums, blocks, mix); return;
-    case 8: MixBlocksOf<8>(out, step, rowCount, sums, blocks, mix); return;
-    default: break;
-  }
-  scalar::MixBlocks(out, step, rowCount, sums, blocks, mix);
+void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* sums, int32_t blocks, const BlockMix& mix) {
+  const auto mixBlocks = [&]<int32_t Block>() { MixBlocksOf<Block>(out, step, rowCount, sums, blocks, mix); };
+  if (!detail::WithBlockSize<2, BlockMix::MaxBlock>(mix.block, mixBlocks)) scalar::MixBlocks(out, step, rowCount, sums, blocks, mix);
 }
 
 }  // namespace lume::gfx::rows::avx512

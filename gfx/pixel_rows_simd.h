@@ -25,6 +25,19 @@ namespace lume::gfx::rows::detail {
 
 inline bool Equal(const uint8_t* p, Pixel c) { return p[0] == c.blue && p[1] == c.green && p[2] == c.red; }
 
+// Runs `run.operator()<Block>()` for the mosaic block size given at run time, when it lies in
+// First..Last, so that a kernel's loops over a block unroll; false for another size.
+template <int32_t First, int32_t Last, typename Run>
+bool WithBlockSize(int32_t block, Run&& run) {
+  if constexpr (First > Last) {
+    return false;
+  } else {
+    if (block != First) return WithBlockSize<First + 1, Last>(block, run);
+    run.template operator()<First>();
+    return true;
+  }
+}
+
 // Pixels per block of the vector forms.
 constexpr int32_t BlockPixels = 16;
 

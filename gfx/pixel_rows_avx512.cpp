@@ -2,14 +2,13 @@
 // keyed blend, whole rows at a time.
 //
 // A block of 64 pixels is 192 bytes, three 64-byte vectors. Which pixels match a colour is found
-// by permuting the pixels into 32-bit numbers and comparing those, one bit a pixel; the bits are
-// then spread onto the pixels' bytes in general-purpose registers. The results are written with byte-masked stores, so key
-// pixels are never written and the keyed copy does not read the destination at all; the row's
-// last pixels are loaded and stored through masks as well, with nothing read or written past
-// the row. Loads through sparse masks cost more than whole loads on some processors, so the
+// by permuting the pixels into 32-bit numbers and comparing those, one bit a pixel; the answers,
+// as numbers of all ones or zeros (or of codes, for the tinted copy), are permuted back onto the
+// pixels' bytes, whose top bits give the byte masks. The results are written with byte-masked
+// stores, so key pixels are never written and the keyed copy does not read the destination at
+// all; the row's last pixels are loaded and stored through masks as well, with nothing read or
+// written past the row. Loads through sparse masks cost more than whole loads on some processors, so the
 // blend reads its destination blocks whole.
-#include <array>
-
 #include "gfx/pixel_rows.h"
 #include "gfx/pixel_rows_simd.h"
 
@@ -26,25 +25,6 @@ constexpr int32_t BlockBytes = BlockPixels * 3;
 struct Bits {
   uint64_t w[3];
 };
-
-// The bits of the bytes that begin a pixel, in word k.
-constexpr std::array<uint64_t, 3> MakePixelStarts() {
-  std::array<uint64_t, 3> starts{};
-  for (int i = 0; i < BlockBytes; i += 3) starts[i / 64] |= uint64_t{1} << (i % 64);
-  return starts;
-}
-constexpr std::array<uint64_t, 3> PixelStarts = MakePixelStarts();
-
-// The bytes of the pixels whose bits are set (bit j for pixel j of the block). Each pixel's
-// bit is deposited at its first byte and multiplied by 7 (binary 111) onto its three bytes;
-// pixels 21 and 42 straddle two words, and their remaining bytes are added by hand.
-LUME_AVX512 inline Bits BytesOf(uint64_t pixels) {
-  Bits bits;
-  bits.w[0] = _pdep_u64(pixels, PixelStarts[0]) * 7;
-  bits.w[1] = _pdep_u64(pixels >> 22, PixelStarts[1]) * 7 | ((pixels >> 21) & 1) * 3;
-  bits.w[2] = _pdep_u64(pixels >> 43, PixelStarts[2]) * 7 | ((pixels >> 42) & 1);
-  return bits;
-}
 
 // The bytes of the block that lie in the row, for a block of `pixels` (at most 64) pixels.
 inline Bits InRow(int32_t pixels) {
@@ -91,15 +71,44 @@ LUME_AVX512 inline Pixels Widen(const __m512i v[3]) {
   return pixels;
 }
 
-LUME_AVX512 inline __m512i Broadcast(Pixel colour) {
-  return _mm512_set1_epi32(static_cast<int32_t>(colour.blue | uint32_t{colour.green} << 8 | uint32_t{colour.red} << 16));
+// The inverse: byte j of vector k of a block comes from the 32-bit number of its pixel, in the
+// two vectors of numbers k and k + 1.
+struct alignas(64) NarrowingIndex {
+  uint8_t bytes[3][64];
+};
+
+constexpr NarrowingIndex MakeNarrowingIndex() {
+  NarrowingIndex index{};
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 64; ++j) {
+      const int pixel = (64 * k + j) / 3;
+      index.bytes[k][j] = static_cast<uint8_t>((pixel / 16 - k) * 64 + 4 * (pixel % 16) + (64 * k + j) % 3);
+    }
+  }
+  return index;
+}
+constexpr NarrowingIndex Narrowing = MakeNarrowingIndex();
+
+LUME_AVX512 inline void Narrow(const Pixels& pixels, __m512i out[3]) {
+  for (int k = 0; k < 3; ++k) {
+    out[k] = _mm512_permutex2var_epi8(pixels.v[k], _mm512_load_si512(Narrowing.bytes[k]), pixels.v[k + 1]);
+  }
 }
 
-// Bit j set where pixel j equals the colour.
-LUME_AVX512 inline uint64_t Matches(const Pixels& pixels, __m512i colour) {
-  uint64_t bits = 0;
-  for (int q = 0; q < 4; ++q) bits |= uint64_t{_mm512_cmpeq_epi32_mask(pixels.v[q], colour)} << (16 * q);
+// The bytes of the row's pixels that differ from the colour.
+LUME_AVX512 inline Bits NotMatching(const Pixels& pixels, __m512i colour, const Bits& inRow) {
+  Pixels differ;
+  const __m512i ones = _mm512_set1_epi32(-1);
+  for (int q = 0; q < 4; ++q) differ.v[q] = _mm512_maskz_mov_epi32(_mm512_cmpneq_epi32_mask(pixels.v[q], colour), ones);
+  __m512i bytes[3];
+  Narrow(differ, bytes);
+  Bits bits;
+  for (int k = 0; k < 3; ++k) bits.w[k] = _mm512_movepi8_mask(bytes[k]) & inRow.w[k];
   return bits;
+}
+
+LUME_AVX512 inline __m512i Broadcast(Pixel colour) {
+  return _mm512_set1_epi32(static_cast<int32_t>(colour.blue | uint32_t{colour.green} << 8 | uint32_t{colour.red} << 16));
 }
 
 // The block's bytes where `bits` is set (zero elsewhere); nothing else is read.
@@ -110,8 +119,8 @@ LUME_AVX512 inline void Load(const uint8_t* p, const Bits& bits, __m512i v[3]) {
 LUME_AVX512 inline void CopyKeyedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, __m512i key) {
   __m512i s[3];
   Load(src, inRow, s);
-  const Bits drawn = BytesOf(~Matches(Widen(s), key));
-  for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, inRow.w[k] & drawn.w[k], s[k]);
+  const Bits drawn = NotMatching(Widen(s), key, inRow);
+  for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, drawn.w[k], s[k]);
 }
 
 struct BlendWeights {
@@ -123,8 +132,7 @@ struct BlendWeights {
 LUME_AVX512 inline void BlendKeyedBlock(uint8_t* dst, const uint8_t* src, const Bits& inRow, const BlendWeights& blend) {
   __m512i s[3];
   Load(src, inRow, s);
-  Bits drawn = BytesOf(~Matches(Widen(s), blend.key));
-  for (int k = 0; k < 3; ++k) drawn.w[k] &= inRow.w[k];
+  const Bits drawn = NotMatching(Widen(s), blend.key, inRow);
   if ((drawn.w[0] | drawn.w[1] | drawn.w[2]) == 0) return;
   const __m512i zero = _mm512_setzero_si512();
   __m512i d[3];
@@ -139,12 +147,15 @@ LUME_AVX512 inline void BlendKeyedBlock(uint8_t* dst, const uint8_t* src, const 
 }
 
 // The tinted copy's settings: per byte position of a block, the tint colour's share
-// (colour * (256 - alpha)) in the 16-bit lanes that the byte unpacking gives, low then high.
+// (colour * (256 - alpha)) in the 16-bit lanes that the byte unpacking gives, low then high; and
+// the codes of drawn and of tinted pixels (see CopyKeyedTintedBlock).
 struct TintWeights {
   __m512i key;
   __m512i marker;
   __m512i keep;
   __m512i pulled[3][2];
+  __m512i drawnCode = _mm512_set1_epi8(static_cast<char>(0x80));
+  __m512i tintedCode = _mm512_set1_epi8(static_cast<char>(0xC0));
 };
 
 LUME_AVX512 inline TintWeights MakeTintWeights(Pixel key, const Tint& tint) {
@@ -173,15 +184,24 @@ LUME_AVX512 inline void CopyKeyedTintedBlock(uint8_t* dst, const uint8_t* src, c
   __m512i s[3];
   Load(src, inRow, s);
   const Pixels pixels = Widen(s);
-  const uint64_t keys = Matches(pixels, tint.key);
-  const uint64_t markers = Matches(pixels, tint.marker) & ~keys;
-  Bits drawn = BytesOf(~keys);
-  for (int k = 0; k < 3; ++k) drawn.w[k] &= inRow.w[k];
-  if (markers == 0) {
+  // Per pixel, 0x80 in each byte where it is drawn, and 0x40 as well where it is tinted.
+  Pixels codes;
+  __mmask16 anyMarker = 0;
+  for (int q = 0; q < 4; ++q) {
+    const __mmask16 keys = _mm512_cmpeq_epi32_mask(pixels.v[q], tint.key);
+    const __mmask16 markers = _mm512_cmpeq_epi32_mask(pixels.v[q], tint.marker) & static_cast<__mmask16>(~keys);
+    anyMarker |= markers;
+    codes.v[q] = _mm512_mask_mov_epi32(_mm512_maskz_mov_epi32(static_cast<__mmask16>(~keys), tint.drawnCode), markers, tint.tintedCode);
+  }
+  __m512i codeBytes[3];
+  Narrow(codes, codeBytes);
+  Bits drawn, tinted;
+  for (int k = 0; k < 3; ++k) drawn.w[k] = _mm512_movepi8_mask(codeBytes[k]) & inRow.w[k];
+  if (anyMarker == 0) {
     for (int k = 0; k < 3; ++k) _mm512_mask_storeu_epi8(dst + 64 * k, drawn.w[k], s[k]);
     return;
   }
-  const Bits tinted = BytesOf(markers);
+  for (int k = 0; k < 3; ++k) tinted.w[k] = _mm512_movepi8_mask(_mm512_add_epi8(codeBytes[k], codeBytes[k]));
   const __m512i zero = _mm512_setzero_si512();
   __m512i d[3];
   Load(dst, inRow, d);

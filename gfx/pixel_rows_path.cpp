@@ -27,10 +27,9 @@ std::vector<VectorPath> AvailablePaths() {
   if (__builtin_cpu_supports("avx2")) {
     paths.push_back(VectorPath::Avx2);
 #if LUME_ROWS_AVX512
-    // The AVX-512 forms permute bytes across whole vectors and deposit bits (VBMI and BMI2);
-    // processors without those take the AVX2 path.
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
-        __builtin_cpu_supports("bmi2")) {
+    // The AVX-512 forms permute bytes across whole vectors (VBMI); processors without it take
+    // the AVX2 path.
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi")) {
       paths.push_back(VectorPath::Avx512);
     }
 #endif

@@ -174,8 +174,8 @@ void MixBlocks(uint8_t* out, intptr_t step, int32_t rowCount, const uint16_t* su
 #include <immintrin.h>
 
 // Marks a function compiled for the AVX-512 path, whose processors have the byte and word
-// instructions, the byte permutes and the bit deposit as well.
-#define LUME_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2")))
+// instructions and the byte permutes as well.
+#define LUME_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
 // The AVX-512 forms of the keyed copies and the keyed blend draw whole rows, and so do those of
 // the mosaic's rows.

@@ -19,7 +19,6 @@ namespace lume::gfx::rows::avx512 {
 namespace {
 
 constexpr int32_t BlockPixels = 64;
-constexpr int32_t BlockBytes = BlockPixels * 3;
 
 // One bit per byte of a block: word k for the bytes of vector k.
 struct Bits {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -426,7 +427,9 @@ class SdlBackend final : public Backend {
   // Xlib ends the process with exit() when the display's connection breaks, which runs the
   // program's static destructors under its running threads and crashes. The game ends on its own
   // terms instead: it keeps what it must (the unlock tables, the recording), gives up its lock,
-  // says why and leaves at once.
+  // says why and leaves at once. A request the display refuses ends the process in Xlib too, yet
+  // such a refusal is harmless where it happens at all: a request about a window that went away
+  // while it was on its way (a box that just closed). The game says so and goes on.
   void WatchForALostDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
@@ -436,6 +439,18 @@ class SdlBackend final : public Backend {
       KeepWhatTheDisplayLossLeaves();
       if (lostDisplayInstance) lostDisplayInstance->Release();
       std::_Exit(1);
+    });
+    XSetErrorHandler([](Display* display, XErrorEvent* error) -> int {
+      // The first few are reported: a window taken away by another program would refuse every
+      // frame's requests.
+      static int reported = 0;
+      if (reported >= 10) return 0;
+      ++reported;
+      char text[160] = {};
+      XGetErrorText(display, error->error_code, text, sizeof text);
+      LogError(std::string("lume: the display refused a request (") + text + ", request " +
+               std::to_string(error->request_code) + "); going on");
+      return 0;
     });
   }
 

@@ -99,8 +99,8 @@ int32_t MixEveryByte(uint8_t* out, const uint16_t* sums, int32_t bytes, const Bl
   const __m128i factor = _mm_set1_epi16(static_cast<int16_t>(mix.factor));
   const __m128i shift = _mm_cvtsi32_si128(mix.shift);
   const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(mix.weight));
-  alignas(16) uint16_t terms[24];
-  for (int i = 0; i < 24; ++i) terms[i] = mix.colourTerms[i % 3];
+  const auto run = RepeatColourTerms<24>(mix);
+  const uint16_t* terms = run.terms;
   __m128i colour[3];
   for (int k = 0; k < 3; ++k) colour[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(terms + 8 * k));
   int32_t i = 0;

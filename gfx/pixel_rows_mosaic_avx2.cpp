@@ -73,8 +73,8 @@ LUME_AVX2 void MixBlocksOf(uint8_t* out, intptr_t step, int32_t rowCount, const 
   const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(mix.weight));
   // The colour terms of 16 bytes from a multiple of 32 (0, 2 or 1 bytes into a pixel, in turn)
   // and of the 16 after them (1, 0 or 2).
-  uint16_t terms[20];
-  for (int32_t t = 0; t < 18; t += 3) std::memcpy(terms + t, mix.colourTerms, sizeof mix.colourTerms);
+  const auto run = detail::RepeatColourTerms<18>(mix);
+  const uint16_t* terms = run.terms;
   const __m256i colour[3][2] = {{Words(terms), Words(terms + 1)}, {Words(terms + 2), Words(terms)}, {Words(terms + 1), Words(terms + 2)}};
   // Bytes after the mixed ones stay unset: the shuffles take only block starts, which lie in
   // the row.

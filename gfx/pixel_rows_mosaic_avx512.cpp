@@ -6,7 +6,6 @@
 // bytes around them, and stores them in every row of the band: the pattern repeats every block (three bytes a pixel), so it is looked up
 // by where the 64 bytes begin within a block.
 #include <array>
-#include <cstring>
 
 #include "gfx/pixel_rows.h"
 #include "gfx/pixel_rows_simd.h"
@@ -75,8 +74,8 @@ LUME_AVX512 void MixBlocksOf(uint8_t* out, intptr_t step, int32_t rowCount, cons
   const __m512i weight = _mm512_set1_epi16(static_cast<int16_t>(mix.weight));
   // The colour terms of 32 bytes that begin at a multiple of 32: such a start lies 0, 2 or 1
   // bytes into a pixel, in turn.
-  uint16_t terms[36];
-  for (int32_t t = 0; t < 36; t += 3) std::memcpy(terms + t, mix.colourTerms, sizeof mix.colourTerms);
+  const auto run = detail::RepeatColourTerms<35>(mix);
+  const uint16_t* terms = run.terms;
   const __m512i colour[3] = {_mm512_loadu_si512(terms), _mm512_loadu_si512(terms + 2), _mm512_loadu_si512(terms + 1)};
   // Bytes after the mixed ones stay unset: the permute takes only block starts, which lie in
   // the row.

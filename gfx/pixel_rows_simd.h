@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "gfx/pixel_rows.h"
@@ -24,6 +25,20 @@
 namespace lume::gfx::rows::detail {
 
 inline bool Equal(const uint8_t* p, Pixel c) { return p[0] == c.blue && p[1] == c.green && p[2] == c.red; }
+
+// The mosaic's colour terms repeated byte after byte (blue, green, red, blue, ...), for vectors
+// of them loaded from any of the first three places.
+template <size_t Count>
+struct alignas(64) ColourTermRun {
+  uint16_t terms[Count];
+};
+
+template <size_t Count>
+ColourTermRun<Count> RepeatColourTerms(const BlockMix& mix) {
+  ColourTermRun<Count> run{};
+  for (size_t i = 0; i < Count; ++i) run.terms[i] = mix.colourTerms[i % 3];
+  return run;
+}
 
 // Runs `run.operator()<Block>()` for the mosaic block size given at run time, when it lies in
 // First..Last, so that a kernel's loops over a block unroll; false for another size.
